@@ -1,0 +1,11 @@
+// Lists in running Portuguese text: "x", "x e y", "x, y e z".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace linear {
+
+std::string wordList(const std::vector<std::string>& words);
+
+}  // namespace linear

@@ -1,0 +1,257 @@
+#include "companions/system_window/system_window.h"
+
+#include "companions/linear/coefficient_parser.h"
+#include "companions/linear/solution_text.h"
+#include "companions/linear/solve.h"
+#include "companions/system_window/field_names.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSize>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace companions {
+namespace {
+
+struct Program {
+    std::size_t unknowns;
+    const char* title;
+    const char* heading;
+};
+
+constexpr std::array<Program, 2> Programs{{
+    {2, "Bivalo", "Sistema de duas equações com duas incógnitas"},
+    {3, "Trivalo", "Sistema de três equações com três incógnitas"},
+}};
+
+constexpr std::array<std::string_view, 3> ColumnSuffixes{"X", "Y", "Z"};
+
+constexpr const char* Hint =
+    "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
+    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema.";
+
+// The equations are written larger than the rest, as the thing the student works on.
+constexpr qreal EquationScale = 1.3;
+constexpr qreal HeadingScale = 1.2;
+constexpr QSize InitialSize{760, 680};
+
+constexpr const char* InvalidFieldStyle =
+    "QLineEdit[invalid=\"true\"] { border: 2px solid #c62828; background-color: #fdecea; }";
+
+const Program& programFor(std::size_t unknowns)
+{
+    for (const Program& program : Programs) {
+        if (program.unknowns == unknowns)
+            return program;
+    }
+    throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
+}
+
+QString toQString(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QFont scaled(QFont font, qreal factor)
+{
+    font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+QLabel* label(const QString& objectName, const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* created = new QLabel(text, parent);
+    created->setObjectName(objectName);
+    created->setFont(font);
+    created->setAlignment(Qt::AlignCenter);
+    return created;
+}
+
+}  // namespace
+
+SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
+    : QWidget(parent), m_unknowns(unknowns)
+{
+    const Program& program = programFor(unknowns);
+    setWindowTitle(QString::fromUtf8(program.title));
+    setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
+
+    QFont headingFont = scaled(font(), HeadingScale);
+    headingFont.setBold(true);
+    QLabel* heading = label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), headingFont, this);
+    heading->setAlignment(Qt::AlignLeft);
+    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), font(), this);
+    hint->setAlignment(Qt::AlignLeft);
+    hint->setWordWrap(true);
+    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"), QStringLiteral("Resolução passo a passo:"), font(), this);
+    stepsCaption->setAlignment(Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(hint);
+    layout->addLayout(createEquationRows());
+    layout->addLayout(createButtons());
+    createResultArea();
+    layout->addWidget(m_error);
+    layout->addWidget(m_answer);
+    layout->addWidget(stepsCaption);
+    layout->addWidget(m_steps, 1);
+
+    for (std::size_t index = 1; index < m_fields.size(); ++index)
+        setTabOrder(m_fields[index - 1], m_fields[index]);
+    setTabOrder(m_fields.back(), m_solveButton);
+    setTabOrder(m_solveButton, m_clearButton);
+    resize(InitialSize);
+}
+
+QGridLayout* SystemWindow::createEquationRows()
+{
+    auto* grid = new QGridLayout;
+    const QFont equationFont = scaled(font(), EquationScale);
+    QFont unknownFont = equationFont;
+    unknownFont.setItalic(true);
+    for (std::size_t equation = 0; equation < m_unknowns; ++equation) {
+        const int row = static_cast<int>(equation);
+        const QString number = QString::number(equation + 1);
+        grid->addWidget(label("Equation" + number + "Number", "E" + number, font(), this), row, 0);
+        for (std::size_t column = 0; column <= m_unknowns; ++column) {
+            QLineEdit* field = createField(equation, column, equationFont);
+            const int gridColumn = 1 + 3 * static_cast<int>(column);
+            grid->addWidget(field, row, gridColumn);
+            if (column == m_unknowns)
+                continue;
+            const QString name = field->objectName();
+            grid->addWidget(label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]), unknownFont, this),
+                            row, gridColumn + 1);
+            grid->addWidget(label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", equationFont, this), row,
+                            gridColumn + 2);
+        }
+    }
+    grid->setColumnStretch(grid->columnCount(), 1);
+    return grid;
+}
+
+QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column, const QFont& equationFont)
+{
+    auto* field = new QLineEdit(this);
+    const QString place = column == m_unknowns ? QStringLiteral("Constant") : QString::fromUtf8(ColumnSuffixes[column]);
+    field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
+    field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
+    field->setAlignment(Qt::AlignRight);
+    field->setFont(equationFont);
+    field->setFixedWidth(QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
+    connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
+    connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
+    m_fields.push_back(field);
+    return field;
+}
+
+QLayout* SystemWindow::createButtons()
+{
+    m_solveButton = new QPushButton(QStringLiteral("Resolver"), this);
+    m_solveButton->setObjectName(QStringLiteral("SolveButton"));
+    m_clearButton = new QPushButton(QStringLiteral("Limpar"), this);
+    m_clearButton->setObjectName(QStringLiteral("ClearButton"));
+    connect(m_solveButton, &QPushButton::clicked, this, &SystemWindow::solve);
+    connect(m_clearButton, &QPushButton::clicked, this, &SystemWindow::clear);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_solveButton);
+    buttons->addWidget(m_clearButton);
+    buttons->addStretch(1);
+    return buttons;
+}
+
+void SystemWindow::createResultArea()
+{
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("ErrorLabel"));
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
+    m_error->hide();
+
+    m_answer = new QLabel(this);
+    m_answer->setObjectName(QStringLiteral("AnswerLabel"));
+    m_answer->setAccessibleName(QStringLiteral("Resposta"));
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_answer->setWordWrap(true);
+    m_answer->setFont(scaled(font(), EquationScale));
+
+    m_steps = new QPlainTextEdit(this);
+    m_steps->setObjectName(QStringLiteral("StepsView"));
+    m_steps->setAccessibleName(QStringLiteral("Resolução passo a passo"));
+    m_steps->setReadOnly(true);
+    m_steps->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_steps->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_steps->setPlaceholderText(QStringLiteral("A resolução passo a passo aparece aqui."));
+}
+
+void SystemWindow::solve()
+{
+    linear::Matrix system(m_unknowns, linear::Row(m_unknowns + 1));
+    QStringList errors;
+    QLineEdit* firstInvalid = nullptr;
+    for (std::size_t index = 0; index < m_fields.size(); ++index) {
+        QLineEdit* field = m_fields[index];
+        const linear::CoefficientReading reading = linear::parseCoefficient(field->text().toStdString());
+        const auto* error = std::get_if<linear::CoefficientError>(&reading);
+        markField(field, error ? toQString(error->reason) : QString());
+        if (error) {
+            errors << toQString(fieldErrorMessage(field->accessibleName().toStdString(), error->reason));
+            firstInvalid = firstInvalid ? firstInvalid : field;
+            continue;
+        }
+        system[index / (m_unknowns + 1)][index % (m_unknowns + 1)] = std::get<mpq_class>(reading);
+    }
+    if (firstInvalid) {
+        m_answer->clear();
+        m_steps->clear();
+        m_error->setText(errors.join(QLatin1Char('\n')));
+        m_error->show();
+        firstInvalid->setFocus();
+        firstInvalid->selectAll();
+        return;
+    }
+    const linear::Solution solution = linear::solveSystem(system);
+    m_error->hide();
+    m_error->clear();
+    m_answer->setText(toQString(linear::answerText(solution)));
+    m_steps->setPlainText(toQString(linear::stepsText(solution)));
+}
+
+void SystemWindow::clear()
+{
+    for (QLineEdit* field : m_fields) {
+        field->clear();
+        markField(field, QString());
+    }
+    m_error->hide();
+    m_error->clear();
+    m_answer->clear();
+    m_steps->clear();
+    m_fields.front()->setFocus();
+}
+
+void SystemWindow::markField(QLineEdit* field, const QString& problem)
+{
+    field->setAccessibleDescription(problem);
+    field->setToolTip(problem);
+    const bool invalid = !problem.isEmpty();
+    if (field->property("invalid").toBool() == invalid)
+        return;
+    field->setProperty("invalid", invalid);
+    style()->unpolish(field);
+    style()->polish(field);
+}
+
+}  // namespace companions
