@@ -1,0 +1,16 @@
+// The quiz's start as the program makes it, ended after Form1's first paint.
+#include "first_paint_exit.h"
+#include "window/application_setup.h"
+#include "window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ui::SetUpApplication(application);
+    ui::TForm1 Form1;
+    QuitAfterFirstPaint(Form1);
+    Form1.showMaximized();
+    return QApplication::exec();
+}

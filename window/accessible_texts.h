@@ -1,0 +1,22 @@
+// What a screen reader says for a problem's answer fields and its button; the visible texts stay
+// as the design has them.
+//
+// A field is named by its problem number and the caption beside it ("Questão 4: Automóveis"), or,
+// without a caption, by its place ("Questão 1: resposta 2", or "Questão 3: resposta" when it is the
+// problem's only field). Its description is the problem's text, one label per line. A button is
+// named "Verifica a questão N".
+#pragma once
+
+#include "checking/problem_set.h"
+
+#include <QString>
+
+#include <cstddef>
+
+namespace ui {
+
+QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot);
+QString FieldAccessibleDescription(const checking::Problem& problem);
+QString ButtonAccessibleName(const checking::Problem& problem);
+
+}  // namespace ui

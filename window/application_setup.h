@@ -1,0 +1,15 @@
+// The application object's part of the start, before Form1 is created: the title every box bears
+// (from the running program's file name), the icon from the "MAINICON" resource, and the style.
+#pragma once
+
+#include <QIcon>
+
+class QApplication;
+
+namespace ui {
+
+void SetUpApplication(QApplication& application);
+
+QIcon MainIcon();
+
+}  // namespace ui

@@ -1,0 +1,64 @@
+#include "modal_box_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+constexpr int PollMilliseconds = 5;
+
+SeenBox Describe(QWidget* box)
+{
+    SeenBox seen;
+    seen.title = box->windowTitle();
+    seen.frameGeometry = box->frameGeometry();
+    seen.fixedSize = box->minimumSize() == box->maximumSize();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            seen.text = label->text();
+            seen.textFormat = label->textFormat();
+            seen.textGeometry = label->geometry();
+        } else if (!label->pixmap().isNull()) {
+            seen.showsPicture = true;
+        }
+    }
+    if (const auto* messageBox = qobject_cast<QMessageBox*>(box)) {
+        seen.icon = messageBox->icon();
+        seen.textFormat = messageBox->textFormat();
+    }
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        seen.buttons.append(button->text());
+    }
+    return seen;
+}
+
+}  // namespace
+
+ModalBoxRecorder::ModalBoxRecorder(Qt::Key closeKey) : m_closeKey(closeKey)
+{
+    connect(&m_timer, &QTimer::timeout, this, &ModalBoxRecorder::poll);
+    m_timer.start(PollMilliseconds);
+}
+
+void ModalBoxRecorder::poll()
+{
+    QPointer<QWidget> box = QApplication::activeModalWidget();
+    if (box.isNull() || !box->isVisible()) {
+        return;
+    }
+    boxes.append(Describe(box));
+    QTest::keyClick(box->windowHandle(), m_closeKey);
+    boxes.last().closedByKey = box.isNull() || !box->isVisible();
+    if (!boxes.last().closedByKey) {
+        // End the box anyway, so that the fault fails the test instead of hanging it.
+        if (auto* dialog = qobject_cast<QDialog*>(box.data())) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            box->close();
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// A Qt Test main for window tests: the application is set up as the program sets it up, so the
+// tests see its title, icon and style.
+#pragma once
+
+#include "window/application_setup.h"
+
+#include <QApplication>
+#include <QTest>
+
+#define QUIZ_TEST_MAIN(TestObject)                   \
+    int main(int argc, char* argv[])                 \
+    {                                                \
+        QApplication application(argc, argv);        \
+        ui::SetUpApplication(application);           \
+        TestObject test;                             \
+        return QTest::qExec(&test, argc, argv);      \
+    }

@@ -1,0 +1,73 @@
+// The texts the application derives: the title of its boxes and the error box's text.
+#include "window/application_title.h"
+#include "window/error_display.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace ui;
+
+class ApplicationTextsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+
+        // The design desktop's own spelling.
+        QTest::newRow("Windows, capitals") << R"(C:\QUIZ\QUIZMARA.EXE)" << "Quizmara";
+        QTest::newRow("Windows, mixed case") << R"(D:\Programas\QuizMara.exe)" << "Quizmara";
+        // Linux paths.
+        QTest::newRow("Linux") << "/usr/games/Quizmara" << "Quizmara";
+        QTest::newRow("first letter keeps its case") << "/opt/quizmara" << "quizmara";
+        QTest::newRow("cut at the first full stop") << "/opt/Quiz.Mara.bin" << "Quiz";
+        QTest::newRow("full stop in a directory only") << "/home/ana/v1.2/QUIZ" << "Quiz";
+        QTest::newRow("both separators") << R"(/mnt/c/Jogos\QUIZMARA.EXE)" << "Quizmara";
+        QTest::newRow("no directory") << "QUIZMARA" << "Quizmara";
+        QTest::newRow("accented capitals") << "/opt/ÁLGEBRA" << "Álgebra";
+        // Degenerate names.
+        QTest::newRow("starts with a full stop") << "/opt/.quizmara" << "";
+        QTest::newRow("ends with a separator") << "/opt/" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("the conversion error") << QByteArray("'' is not a valid integer value")
+                                              << "'' is not a valid integer value.";
+        QTest::newRow("the overflow") << QByteArray("Floating point overflow")
+                                      << "Floating point overflow.";
+        QTest::newRow("a digit sorts after the full stop") << QByteArray("x 1") << "x 1.";
+        QTest::newRow("a slash sorts after the full stop") << QByteArray("a/") << "a/.";
+        QTest::newRow("a non-ASCII letter's last byte sorts after it")
+            << QByteArray("número") << "número.";
+        QTest::newRow("already a full stop") << QByteArray("done.") << "done.";
+        QTest::newRow("a space sorts before it") << QByteArray("'1 ") << "'1 ";
+        QTest::newRow("a comma sorts before it") << QByteArray("a,") << "a,";
+        QTest::newRow("a hyphen sorts before it") << QByteArray("a-") << "a-";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+
+    void errorBoxText()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorBoxText(std::string(message.constData(), std::size_t(message.size()))), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(ApplicationTextsTest)
+#include "tst_application_texts.moc"

@@ -1,0 +1,15 @@
+// The problem set's texts are UTF-8; Qt's are QString.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace ui {
+
+inline QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace ui
