@@ -10,7 +10,8 @@
 namespace ui {
 namespace {
 
-// Sizes rendered from icon/quizmara.svg; each lives in the MAINICON resource as :/icons/<size>.png.
+// Sizes rendered from icons/quizmara.svg; each lives in the MAINICON resource as
+// :/icons/<size>/quizmara.png. Larger sizes would cost start-up time: Qt decodes every one.
 constexpr std::array MainIconSizes{16, 24, 32, 48};
 
 }  // namespace
@@ -28,7 +29,7 @@ QIcon MainIcon()
 {
     QIcon icon;
     for (const int size : MainIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/%1/quizmara.png").arg(size), QSize(size, size));
     }
     return icon;
 }

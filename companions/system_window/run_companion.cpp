@@ -3,12 +3,31 @@
 #include "companions/system_window/system_window.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <array>
 
 namespace companions {
+namespace {
+
+// The sizes each program carries in its resources, rendered from its SVG icon.
+constexpr std::array IconSizes{16, 24, 32, 48};
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : IconSizes) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
 
 int runCompanion(int& argc, char* argv[], std::size_t unknowns)
 {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(programIcon());
     SystemWindow window(unknowns);
     QApplication::setApplicationName(window.windowTitle());
     window.show();
