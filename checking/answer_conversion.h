@@ -6,17 +6,26 @@
 // ReadIntegerAnswer is strict: it accepts optional leading spaces (code 32 only), then either an
 // optional sign and decimal digits in -2147483647 ... 2147483647, or '$' and at most eight
 // significant hexadecimal digits read as a 32-bit pattern ("$FFFFFFFF" is -1). Anything else,
-// including the empty text and a trailing space, throws EConvertError quoting the text byte for byte.
+// including the empty text and a trailing space, throws EConvertError quoting the text byte for
+// byte.
 //
-// ReadDecimalAnswer is lenient: it never rejects a text. A well-formed text (leading spaces, sign,
-// digits, optional '.' and digits, optional exponent) yields W x 10^P computed in long double with
-// the powers of ten correctly rounded, one rounding per factor, and position 0. A malformed one
+// ReadDecimalAnswer is lenient: it never rejects a text and throws nothing. A well-formed text
+// (leading spaces, sign, digits, optional '.' and digits, optional exponent) yields W x 10^P and
+// position 0: W is every digit read as one whole number, P the exponent less the count of
+// fraction digits, and W is scaled in long double by at most three powers of ten, each correctly
+// rounded, one rounding per factor. The exponent never wraps: one beyond 32 bits is the huge power
+// it says. P >= 5120 gives infinity and P <= -5120 zero, whatever the digits, except that digits
+// which alone overflow to infinity stay infinite whatever exponent follows. A malformed text
 // yields the digits gathered so far as one whole number, unsigned and unscaled, and the 1-based
-// position where reading stopped (1 for the empty text).
+// position where reading stopped (one past the end when the text ended too early; 1 for the
+// empty text). A value beyond the working range thus comes back as infinity, and holding it
+// with ToSixByteReal throws EOverflow.
 //
 // ToSixByteReal holds a working value in the 48-bit format: its top 40 significant bits, ties away
-// from zero; below 2^-128 it is zero; 2^127 or more (infinity included) throws EOverflow.
-// FromSixByteReal widens it back exactly.
+// from zero, a carry raising the exponent; below 2^-128 it is zero (six zero bytes, the sign
+// dropped); 2^127 or more, infinity included, throws EOverflow, and so does a NaN, which no
+// reader produces and the format cannot hold. FromSixByteReal widens it back exactly; an exponent
+// byte of 0 gives +0 whatever the other bytes hold.
 #pragma once
 
 #include <array>

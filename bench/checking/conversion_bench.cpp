@@ -1,0 +1,81 @@
+// Each run converts the whole set of texts; items per second count texts.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "answer_texts.h"
+#include "checking/answer_conversion.h"
+
+namespace {
+
+void countTexts(benchmark::State& state, std::size_t texts) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts));
+}
+
+void ReadIntegerAnswer(benchmark::State& state) {
+    const auto& texts = IntegerTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(checking::ReadIntegerAnswer(text));
+        }
+    }
+    countTexts(state, texts.size());
+}
+BENCHMARK(ReadIntegerAnswer);
+
+void FromChars(benchmark::State& state) {
+    const auto& texts = IntegerTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            std::int32_t value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    countTexts(state, texts.size());
+}
+BENCHMARK(FromChars);
+
+// Malformed texts throw by contract; the cost of the exception is the cost of the error path.
+void ReadIntegerAnswerError(benchmark::State& state) {
+    const std::string texts[] = {"", "13 ", "1 3", "2147483648", "-$1", "abc", "$100000000"};
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            try {
+                benchmark::DoNotOptimize(checking::ReadIntegerAnswer(text));
+            } catch (const checking::EConvertError& error) {
+                benchmark::DoNotOptimize(error.what());
+            }
+        }
+    }
+    countTexts(state, std::size(texts));
+}
+BENCHMARK(ReadIntegerAnswerError);
+
+void ReadDecimalAnswerHeld(benchmark::State& state) {
+    const auto& texts = DecimalTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(
+                checking::ToSixByteReal(checking::ReadDecimalAnswer(text).value));
+        }
+    }
+    countTexts(state, texts.size());
+}
+BENCHMARK(ReadDecimalAnswerHeld);
+
+void StrToLongDouble(benchmark::State& state) {
+    const auto& texts = DecimalTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+        }
+    }
+    countTexts(state, texts.size());
+}
+BENCHMARK(StrToLongDouble);
+
+}  // namespace
