@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,10 +42,16 @@ namespace checking {
 static_assert(std::numeric_limits<long double>::digits >= 64,
               "the working value needs at least a 64-bit significand");
 
-// Ends a check; what() is the message text shown to the student.
+// Ends a check. message() is the message text shown to the student, whole; what() holds the same
+// text but, as a C string, ends at a NUL the student may have pasted into the quoted answer.
 class AnswerError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AnswerError(std::string message);
+    const std::string& message() const noexcept { return *m_message; }
+
+private:
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> m_message;
 };
 
 // A malformed integer answer: "'<text>' is not a valid integer value".

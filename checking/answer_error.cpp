@@ -1,5 +1,7 @@
 #include "checking/answer_conversion.h"
 
+#include <utility>
+
 namespace checking {
 namespace {
 
@@ -15,6 +17,9 @@ std::string notAnIntegerMessage(std::string_view text) {
 }
 
 }  // namespace
+
+AnswerError::AnswerError(std::string message)
+    : std::runtime_error(message), m_message(std::make_shared<const std::string>(std::move(message))) {}
 
 EConvertError::EConvertError(std::string_view text) : AnswerError(notAnIntegerMessage(text)) {}
 

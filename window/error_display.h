@@ -8,7 +8,8 @@
 //
 // ShowErrorBox shows the error's message in the standard modal message box with the critical
 // icon and one OK button, titled with the application's title. ErrorBoxText is the text it shows:
-// the message with a full stop appended when its last byte sorts after '.'.
+// the message with a full stop appended when its last byte sorts after '.', and, when it is longer
+// than 200 UTF-16 units, only its first and last 100 with an ellipsis between them.
 #pragma once
 
 #include "checking/answer_conversion.h"

@@ -9,6 +9,8 @@
 namespace checking {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct AcceptedInteger {
     std::string_view name;
     std::string_view text;
@@ -64,7 +66,7 @@ TEST_P(IntegerRejected, ThrowsConvertErrorQuotingTheText) {
         ReadIntegerAnswer(text);
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid integer value");
+        EXPECT_EQ(error.message(), "'" + std::string(text) + "' is not a valid integer value");
     }
 }
 
@@ -115,13 +117,15 @@ TEST(IntegerMessage, QuotesTheTextExactlyAsTyped) {
         {"", "'' is not a valid integer value"},
         {" 1 3 ", "' 1 3 ' is not a valid integer value"},
         {"treze é 13", "'treze é 13' is not a valid integer value"},
+        // A pasted NUL is quoted too; what(), a C string, would end at it.
+        {"1\0" "3"sv, "'1\0" "3' is not a valid integer value"sv},
     };
     for (const auto& c : cases) {
         try {
             ReadIntegerAnswer(c.text);
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), c.message);
+            EXPECT_EQ(error.message(), c.message);
         }
     }
 }

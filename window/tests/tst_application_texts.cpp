@@ -59,6 +59,13 @@ private Q_SLOTS:
         QTest::newRow("a comma sorts before it") << QByteArray("a,") << "a,";
         QTest::newRow("a hyphen sorts before it") << QByteArray("a-") << "a-";
         QTest::newRow("empty") << QByteArray() << "";
+        // Long messages keep 100 UTF-16 units at each end.
+        QTest::newRow("200 units shown whole") << QByteArray(199, 'a') << QString(199, 'a') + ".";
+        QTest::newRow("201 units shortened")
+            << QByteArray(200, 'a') << QString(100, 'a') + "…" + QString(99, 'a') + ".";
+        QTest::newRow("shortened between surrogate pairs")
+            << QByteArray("x") + QByteArray("😀").repeated(120)
+            << "x" + QStringLiteral("😀").repeated(49) + "…" + QStringLiteral("😀").repeated(49) + ".";
     }
 
     void errorBoxText()

@@ -1,0 +1,205 @@
+// Huge and odd texts through the real window: a megabyte in a field, control characters, line
+// breaks, each pasted as the student would paste them. Every press ends in the right box, the box
+// can be closed, and the window goes on answering.
+#include "modal_box_recorder.h"
+#include "quiz_test_main.h"
+#include "window/application_title.h"
+#include "window/form1.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+
+using namespace ui;
+
+namespace {
+
+constexpr qsizetype Megabyte = 1 << 20;
+
+const QString Right = QStringLiteral("Parabéns");
+const QString Incorrect = QStringLiteral("A resposta está incorreta. Verifique o seu sistema");
+const QString Overflow = QStringLiteral("Floating point overflow.");
+
+QString NotAnInteger(const QString& text)
+{
+    return "'" + text + "' is not a valid integer value.";
+}
+
+// The box shows a quoted megabyte by its two ends, 100 UTF-16 units each at most.
+QString NotAnIntegerShortened(const QString& head, const QString& tail)
+{
+    return "'" + head + "…" + tail + "' is not a valid integer value.";
+}
+
+// Two, three and four bytes in UTF-8, the last a pair of UTF-16 surrogates, repeated to a megabyte.
+QString MegabyteOfMultibyteCharacters()
+{
+    const QString characters = QStringLiteral("é€😀");
+    return characters.repeated(Megabyte / characters.toUtf8().size());
+}
+
+}  // namespace
+
+class OddInputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> m_form;
+
+    QLineEdit* field(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
+
+    void paste(const QString& fieldName, const QString& text)
+    {
+        QLineEdit* target = field(fieldName);
+        target->clear();
+        target->setFocus(Qt::OtherFocusReason);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(target, QKeySequence::Paste);
+        // Qt's line edit keeps what is pasted, line breaks and control characters included.
+        QCOMPARE(target->text(), text);
+    }
+
+    // The window goes on as before: a later right answer is judged right.
+    void checkStillAnswers()
+    {
+        QCoreApplication::processEvents();
+        field("Edit2")->clear();
+        QTest::keyClicks(field("Edit2"), QStringLiteral("13"));
+        ModalBoxRecorder recorder;
+        QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().text, Right);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void pastedTexts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("error");
+
+        const QStringList problem8 = {"Edit13", "Edit14", "Edit15"};
+        const QString digits(Megabyte, '1');
+        const QString spaces(Megabyte, ' ');
+        const QString multibyte = MegabyteOfMultibyteCharacters();
+
+        // a megabyte in one field
+        QTest::newRow("megabyte of digits") << "Button2" << QStringList{"Edit2"}
+                                            << QStringList{digits}
+                                            << QStringList{NotAnIntegerShortened(
+                                                   QString(99, '1'), QString(69, '1'))}
+                                            << true;
+        QTest::newRow("megabyte of leading zeros")
+            << "Button2" << QStringList{"Edit2"} << QStringList{QString(Megabyte - 2, '0') + "13"}
+            << QStringList{Right} << false;
+        QTest::newRow("megabyte of spaces") << "Button2" << QStringList{"Edit2"}
+                                            << QStringList{spaces}
+                                            << QStringList{NotAnIntegerShortened(
+                                                   QString(99, ' '), QString(69, ' '))}
+                                            << true;
+        QTest::newRow("megabyte of multibyte characters")
+            << "Button2" << QStringList{"Edit2"} << QStringList{multibyte}
+            << QStringList{NotAnIntegerShortened(
+                   QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
+                   QStringLiteral("é€😀").repeated(17))}
+            << true;
+        QTest::newRow("megabyte of digits, decimal") << "Button8" << problem8
+                                                     << QStringList{digits, "3.5", "18.5"}
+                                                     << QStringList{Overflow} << true;
+        QTest::newRow("megabyte of spaces, decimal") << "Button8" << problem8
+                                                     << QStringList{"12", spaces, "18.5"}
+                                                     << QStringList{Incorrect} << false;
+        QTest::newRow("megabyte of multibyte characters, decimal")
+            << "Button8" << problem8 << QStringList{"12", "3.5", multibyte}
+            << QStringList{Incorrect} << false;
+
+        // control characters
+        const QStringList controls = {QStringLiteral("\t13"),
+                                      QStringLiteral("13\r"),
+                                      QStringLiteral("\x1b" "13\x7f"),
+                                      QStringLiteral("13\u0085"),
+                                      QStringLiteral("\uFEFF13\u200B"),
+                                      QStringLiteral("13\u2028")};
+        const QStringList controlTags = {"tab", "carriage return", "escape and delete",
+                                         "next line", "byte order mark and zero-width space",
+                                         "line separator"};
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QTest::newRow(qPrintable(controlTags[i]))
+                << "Button2" << QStringList{"Edit2"} << QStringList{controls[i]}
+                << QStringList{NotAnInteger(controls[i])} << true;
+        }
+        const QString withNul = QStringLiteral("1") + QChar(0) + QStringLiteral("3");
+        QTest::newRow("NUL") << "Button2" << QStringList{"Edit2"} << QStringList{withNul}
+                             << QStringList{NotAnInteger(withNul)} << true;
+
+        // line breaks
+        QTest::newRow("both answers pasted into the first field")
+            << "Button1" << QStringList{"Edit1", "Edit10"} << QStringList{"72\n39", "39"}
+            << QStringList{NotAnInteger("72\n39")} << true;
+        QTest::newRow("Windows line break") << "Button2" << QStringList{"Edit2"}
+                                            << QStringList{"13\r\n"}
+                                            << QStringList{NotAnInteger("13\r\n")} << true;
+        QTest::newRow("line break before the answer")
+            << "Button2" << QStringList{"Edit2"} << QStringList{"\n13"}
+            << QStringList{NotAnInteger("\n13")} << true;
+        // A decimal answer is read up to the line break, as up to any other stray character.
+        QTest::newRow("line break after a decimal answer")
+            << "Button8" << problem8 << QStringList{"12\n", "3.5", "18.5"} << QStringList{Right}
+            << false;
+    }
+
+    void pastedTexts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, error);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            paste(fields[i], texts[i]);
+        }
+
+        QList<SeenBox> boxes;
+        {
+            ModalBoxRecorder recorder;
+            QTest::mouseClick(this->button(button), Qt::LeftButton);
+            boxes = recorder.boxes;
+        }
+
+        QStringList shown;
+        for (const SeenBox& box : boxes) {
+            shown.append(box.text);
+            QCOMPARE(box.title, ApplicationTitle(QApplication::applicationFilePath()));
+            QCOMPARE(box.icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+            QCOMPARE(box.buttons, QStringList{"OK"});
+            QVERIFY(box.closedByKey);
+            // Its OK button is at its foot: a box taller than the screen cannot be closed by mouse.
+            const QRect screen = m_form->screen()->geometry();
+            const QRect frame = box.frameGeometry;
+            QVERIFY2(frame.top() >= screen.top() && frame.bottom() <= screen.bottom(),
+                     qPrintable(QStringLiteral("box %1 px tall").arg(frame.height())));
+        }
+        QCOMPARE(shown, messages);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QVERIFY(field(fields[i])->text() == texts[i]);
+        }
+        checkStillAnswers();
+    }
+};
+
+QUIZ_TEST_MAIN(OddInputTest)
+#include "tst_form1_odd_input.moc"
