@@ -2,7 +2,9 @@
 
 #include "window/text.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace ui {
@@ -22,6 +24,8 @@ void ShowErrorBox(QWidget* parent, const checking::AnswerError& error)
                     ErrorBoxText(error.message()), QMessageBox::Ok, parent);
     // The message quotes what the student typed, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
+    // The standard box's OK is a plain caption; some desktop themes would add a check mark.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
