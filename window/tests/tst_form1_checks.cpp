@@ -148,8 +148,12 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.size(), 1);
         const SeenBox& box = recorder.boxes.first();
         const int halfScreen = m_form->screen()->geometry().width() / 2;
+        // A line breaks before the word that would cross half the screen, so it falls short of it
+        // by less than the widest word with its space.
+        const int widestWord =
+            QFontMetrics(QApplication::font("QLabel")).horizontalAdvance(QStringLiteral("Verifique "));
         QVERIFY(box.textGeometry.width() <= halfScreen);
-        QVERIFY(box.textGeometry.width() > halfScreen * 9 / 10);
+        QVERIFY(box.textGeometry.width() > halfScreen - widestWord);
         QVERIFY(box.textGeometry.height() > 3 * m_form->fontMetrics().height());
     }
 
