@@ -1,6 +1,7 @@
 // The road of a press: texts typed into a problem's fields, its button pressed, the verdict boxes
 // or the error box shown in order, and the window left as it was.
 #include "checking/answer_conversion.h"
+#include "form1_fixture.h"
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
 #include "window/application_title.h"
@@ -11,17 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <memory>
-
 using namespace ui;
 
-class Form1ChecksTest : public QObject {
+class Form1ChecksTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> m_form;
-
-    QLineEdit* field(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
-    QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
 
     // Types each text into its field with real key presses; fields and texts in reading order.
     void type(const QStringList& fields, const QStringList& texts)
@@ -45,15 +39,6 @@ class Form1ChecksTest : public QObject {
     static QString title() { return ApplicationTitle(QApplication::applicationFilePath()); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_form = std::make_unique<TForm1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
-
-    void cleanup() { m_form.reset(); }
-
     void verdicts_data()
     {
         QTest::addColumn<QString>("button");

@@ -1,6 +1,7 @@
 // The design of Form1 as built: components, captions, places, fonts, keyboard order and what a
 // screen reader is told. Run at several QT_SCALE_FACTOR values: nothing may overlap or clip at any.
 #include "checking/problem_set.h"
+#include "form1_fixture.h"
 #include "quiz_test_main.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
@@ -14,8 +15,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-
-#include <memory>
 
 using namespace ui;
 
@@ -34,10 +33,8 @@ bool IsPlaced(const Component& component)
 
 }  // namespace
 
-class Form1DesignTest : public QObject {
+class Form1DesignTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> m_form;
 
     QWidget* widget(const Component& component) const
     {
@@ -45,15 +42,6 @@ class Form1DesignTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_form = std::make_unique<TForm1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
-
-    void cleanup() { m_form.reset(); }
-
     void runsAtTheScaleFactorAsked()
     {
         const QByteArray asked = qgetenv("QT_SCALE_FACTOR");

@@ -1,6 +1,7 @@
 // Huge and odd texts through the real window: a megabyte in a field, control characters, line
 // breaks, each pasted as the student would paste them. Every press ends in the right box, the box
 // can be closed, and the window goes on answering.
+#include "form1_fixture.h"
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
 #include "window/application_title.h"
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
-#include <memory>
 
 using namespace ui;
 
@@ -43,13 +42,8 @@ QString MegabyteOfMultibyteCharacters()
 
 }  // namespace
 
-class OddInputTest : public QObject {
+class OddInputTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> m_form;
-
-    QLineEdit* field(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
-    QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
 
     void paste(const QString& fieldName, const QString& text)
     {
@@ -75,15 +69,6 @@ class OddInputTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_form = std::make_unique<TForm1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
-
-    void cleanup() { m_form.reset(); }
-
     void pastedTexts_data()
     {
         QTest::addColumn<QString>("button");

@@ -1,0 +1,31 @@
+// The base of the tests that need a fresh Form1 for each test function: shown and active before
+// it, gone after it, with its answer fields and buttons found by component name.
+#pragma once
+
+#include "window/form1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class Form1Fixture : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<ui::TForm1> m_form;
+
+    QLineEdit* field(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_form = std::make_unique<ui::TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup() { m_form.reset(); }
+};
