@@ -1,6 +1,6 @@
-#include "checking/answer_conversion.h"
-
 #include <utility>
+
+#include "checking/answer_conversion.h"
 
 namespace checking {
 namespace {
@@ -19,7 +19,8 @@ std::string notAnIntegerMessage(std::string_view text) {
 }  // namespace
 
 AnswerError::AnswerError(std::string message)
-    : std::runtime_error(message), m_message(std::make_shared<const std::string>(std::move(message))) {}
+    : std::runtime_error(message),
+      m_message(std::make_shared<const std::string>(std::move(message))) {}
 
 EConvertError::EConvertError(std::string_view text) : AnswerError(notAnIntegerMessage(text)) {}
 

@@ -57,9 +57,13 @@ constexpr std::array<LabelText, 3> Lines6{{
     {"Label25", "Quantas notas há de cada valor?"},
 }};
 constexpr std::array<AnswerSlot, 2> Slots6{{
-    {"Edit6", {"Label26", "Notas de R$ 10,00"}, 44,
+    {"Edit6",
+     {"Label26", "Notas de R$ 10,00"},
+     44,
      "A quantidade de notas de R$ 10,00 está incorreta"},
-    {"Edit11", {"Label27", "Notas de R$ 50,00"}, 116,
+    {"Edit11",
+     {"Label27", "Notas de R$ 50,00"},
+     116,
      "A quantidade de notas de R$ 50,00 está incorreta"},
 }};
 
@@ -70,8 +74,14 @@ constexpr std::array<LabelText, 4> Lines7{{
     {"Label29", "Quantas sacas de milho foram vendidas? Quantas de feijão?"},
 }};
 constexpr std::array<AnswerSlot, 2> Slots7{{
-    {"Edit7", {"Label30", "Sacas de feijão"}, 1600, "A quantidade de sacas de feijão está incorreta"},
-    {"Edit12", {"Label31", "Sacas de milho"}, 5000, "A quantidade de sacas de milho está incorreta"},
+    {"Edit7",
+     {"Label30", "Sacas de feijão"},
+     1600,
+     "A quantidade de sacas de feijão está incorreta"},
+    {"Edit12",
+     {"Label31", "Sacas de milho"},
+     5000,
+     "A quantidade de sacas de milho está incorreta"},
 }};
 
 constexpr std::array<LabelText, 4> Lines8{{
@@ -89,18 +99,26 @@ constexpr std::array<AnswerSlot, 3> Slots8{{
 }  // namespace
 
 const std::array<Problem, 8> ProblemSet{{
-    {1, Lines1, {"Label2", AnswerCaption}, Slots1, "Button1", AnswerRule::UnorderedPair,
+    {1,
+     Lines1,
+     {"Label2", AnswerCaption},
+     Slots1,
+     "Button1",
+     AnswerRule::UnorderedPair,
      "A resposta não está correta. Verifique o seu sistema"},
-    {2, Lines2, {"Label14", AnswerCaption}, Slots2, "Button5", AnswerRule::UnorderedPair,
+    {2,
+     Lines2,
+     {"Label14", AnswerCaption},
+     Slots2,
+     "Button5",
+     AnswerRule::UnorderedPair,
      Incorrect},
-    {3, Lines3, {"Label4", AnswerCaption}, Slots3, "Button2", AnswerRule::SingleValue,
-     Incorrect},
+    {3, Lines3, {"Label4", AnswerCaption}, Slots3, "Button2", AnswerRule::SingleValue, Incorrect},
     {4, Lines4, {"Label7", AnswerCaption}, Slots4, "Button3", AnswerRule::PerFieldPair, {}},
     {5, Lines5, {"Label11", "Resposta: "}, Slots5, "Button4", AnswerRule::PerFieldPair, {}},
     {6, Lines6, {"Label17", AnswerCaption}, Slots6, "Button6", AnswerRule::PerFieldPair, {}},
     {7, Lines7, {"Label20", AnswerCaption}, Slots7, "Button7", AnswerRule::PerFieldPair, {}},
-    {8, Lines8, {"Label36", "Respostas:"}, Slots8, "Button8", AnswerRule::DecimalTriple,
-     Incorrect},
+    {8, Lines8, {"Label36", "Respostas:"}, Slots8, "Button8", AnswerRule::DecimalTriple, Incorrect},
 }};
 
 }  // namespace checking

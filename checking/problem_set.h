@@ -32,10 +32,10 @@ struct LabelText {
 };
 
 struct AnswerSlot {
-    std::string_view field;          // the answer field's component name
-    LabelText caption;               // the label right of the field; both empty when there is none
+    std::string_view field;  // the answer field's component name
+    LabelText caption;       // the label right of the field; both empty when there is none
     long double expected;
-    std::string_view wrongMessage;   // PerFieldPair only: shown when this field is wrong
+    std::string_view wrongMessage;  // PerFieldPair only: shown when this field is wrong
 };
 
 struct Problem {
@@ -45,7 +45,7 @@ struct Problem {
     std::span<const AnswerSlot> slots;     // reading order
     std::string_view button;
     AnswerRule rule;
-    std::string_view failureMessage;       // empty for PerFieldPair
+    std::string_view failureMessage;  // empty for PerFieldPair
 };
 
 inline constexpr std::string_view SuccessMessage = "Parabéns";

@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!expected.has_value(), "ReadIntegerAnswer refuses only what the rule refuses",
                 text);
         const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        Require(error.message() == message,
-                "EConvertError quotes the text byte for byte", text);
+        Require(error.message() == message, "EConvertError quotes the text byte for byte", text);
     }
     return 0;
 }

@@ -1,13 +1,12 @@
 #include "window/accessible_texts.h"
 
-#include "window/text.h"
-
 #include <QStringList>
+
+#include "window/text.h"
 
 namespace ui {
 
-QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot)
-{
+QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot) {
     const std::string_view caption = problem.slots[slot].caption.caption;
     QString field;
     if (!caption.empty()) {
@@ -20,8 +19,7 @@ QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot)
     return QStringLiteral("Questão %1: %2").arg(problem.number).arg(field);
 }
 
-QString FieldAccessibleDescription(const checking::Problem& problem)
-{
+QString FieldAccessibleDescription(const checking::Problem& problem) {
     QStringList lines;
     for (const checking::LabelText& line : problem.textLines) {
         lines.append(ToQString(line.caption));
@@ -29,8 +27,7 @@ QString FieldAccessibleDescription(const checking::Problem& problem)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ButtonAccessibleName(const checking::Problem& problem)
-{
+QString ButtonAccessibleName(const checking::Problem& problem) {
     return QStringLiteral("Verifica a questão %1").arg(problem.number);
 }
 

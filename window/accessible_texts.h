@@ -7,11 +7,10 @@
 // named "Verifica a questão N".
 #pragma once
 
-#include "checking/problem_set.h"
-
 #include <QString>
-
 #include <cstddef>
+
+#include "checking/problem_set.h"
 
 namespace ui {
 

@@ -1,11 +1,10 @@
 #include "window/application_setup.h"
 
-#include "window/application_title.h"
-
 #include <QApplication>
 #include <QStyleFactory>
-
 #include <array>
+
+#include "window/application_title.h"
 
 namespace ui {
 namespace {
@@ -16,8 +15,7 @@ constexpr std::array MainIconSizes{16, 24, 32, 48};
 
 }  // namespace
 
-void SetUpApplication(QApplication& application)
-{
+void SetUpApplication(QApplication& application) {
     application.setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     application.setWindowIcon(MainIcon());
     // The design fixes every field and button in pixels; Fusion draws the same thin frames on every
@@ -25,8 +23,7 @@ void SetUpApplication(QApplication& application)
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-QIcon MainIcon()
-{
+QIcon MainIcon() {
     QIcon icon;
     for (const int size : MainIconSizes) {
         icon.addFile(QStringLiteral(":/icons/%1/quizmara.png").arg(size), QSize(size, size));

@@ -4,10 +4,9 @@
 
 namespace ui {
 
-QString ApplicationTitle(const QString& programPath)
-{
-    const qsizetype lastSeparator =
-        std::max(programPath.lastIndexOf(QLatin1Char('/')), programPath.lastIndexOf(QLatin1Char('\\')));
+QString ApplicationTitle(const QString& programPath) {
+    const qsizetype lastSeparator = std::max(programPath.lastIndexOf(QLatin1Char('/')),
+                                             programPath.lastIndexOf(QLatin1Char('\\')));
     QString name = programPath.mid(lastSeparator + 1);
     const qsizetype stop = name.indexOf(QLatin1Char('.'));
     if (stop >= 0) {

@@ -1,15 +1,14 @@
 #include "window/companion_launch.h"
 
-#include "window/platform.h"
-#include "window/text.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
 #include <array>
 #include <string_view>
+
+#include "window/platform.h"
+#include "window/text.h"
 
 namespace ui {
 namespace {
@@ -19,14 +18,13 @@ constexpr std::array<std::string_view, 2> CompanionBaseNames{"bivalo", "trivalo"
 
 }  // namespace
 
-QString CompanionFileName(Companion companion)
-{
+QString CompanionFileName(Companion companion) {
     return ToQString(CompanionBaseNames[static_cast<std::size_t>(companion)]) +
            ToQString(ProgramFileSuffix());
 }
 
-QString ResolveProgram(const QString& fileName, const QString& quizDirectory, const QString& searchPath)
-{
+QString ResolveProgram(const QString& fileName, const QString& quizDirectory,
+                       const QString& searchPath) {
     const QStringList directories =
         QStringList{quizDirectory} + searchPath.split(QDir::listSeparator());
     for (const QString& directory : directories) {
@@ -41,11 +39,10 @@ QString ResolveProgram(const QString& fileName, const QString& quizDirectory, co
     return {};
 }
 
-void StartCompanion(Companion companion)
-{
-    const QString program = ResolveProgram(CompanionFileName(companion),
-                                           QCoreApplication::applicationDirPath(),
-                                           qEnvironmentVariable("PATH"));
+void StartCompanion(Companion companion) {
+    const QString program =
+        ResolveProgram(CompanionFileName(companion), QCoreApplication::applicationDirPath(),
+                       qEnvironmentVariable("PATH"));
     if (!program.isEmpty()) {
         QProcess::startDetached(program, {});
     }

@@ -25,7 +25,8 @@ enum class Companion {
 
 QString CompanionFileName(Companion companion);
 
-QString ResolveProgram(const QString& fileName, const QString& quizDirectory, const QString& searchPath);
+QString ResolveProgram(const QString& fileName, const QString& quizDirectory,
+                       const QString& searchPath);
 
 void StartCompanion(Companion companion);
 

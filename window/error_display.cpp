@@ -1,16 +1,15 @@
 #include "window/error_display.h"
 
-#include "window/text.h"
-
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 
+#include "window/text.h"
+
 namespace ui {
 
-void RunShowingErrors(QWidget* parent, const std::function<void()>& handler)
-{
+void RunShowingErrors(QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const checking::AnswerError& error) {
@@ -18,8 +17,7 @@ void RunShowingErrors(QWidget* parent, const std::function<void()>& handler)
     }
 }
 
-void ShowErrorBox(QWidget* parent, const checking::AnswerError& error)
-{
+void ShowErrorBox(QWidget* parent, const checking::AnswerError& error) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     ErrorBoxText(error.message()), QMessageBox::Ok, parent);
     // The message quotes what the student typed, which must not be read as markup.
@@ -36,8 +34,7 @@ namespace {
 // the text gives way to an ellipsis.
 constexpr qsizetype ShownAtEachEnd = 100;
 
-QString Shortened(const QString& text)
-{
+QString Shortened(const QString& text) {
     if (text.size() <= 2 * ShownAtEachEnd) {
         return text;
     }
@@ -55,8 +52,7 @@ QString Shortened(const QString& text)
 
 }  // namespace
 
-QString ErrorBoxText(std::string_view message)
-{
+QString ErrorBoxText(std::string_view message) {
     QString text = ToQString(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
         text.append(QLatin1Char('.'));

@@ -12,12 +12,11 @@
 // than 200 UTF-16 units, only its first and last 100 with an ellipsis between them.
 #pragma once
 
-#include "checking/answer_conversion.h"
-
 #include <QString>
-
 #include <functional>
 #include <string_view>
+
+#include "checking/answer_conversion.h"
 
 class QWidget;
 

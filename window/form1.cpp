@@ -1,5 +1,15 @@
 #include "window/form1.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "checking/problem_set.h"
 #include "window/accessible_texts.h"
 #include "window/captions.h"
@@ -9,35 +19,21 @@
 #include "window/text.h"
 #include "window/verdict_box.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-
-#include <algorithm>
-#include <limits>
-#include <string>
-#include <vector>
-
 namespace ui {
 namespace {
 
-QFont DesignFont(int pixelSize)
-{
+QFont DesignFont(int pixelSize) {
     QFont font(ToQString(DesignFontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
 }
 
-QRect ToQRect(const Bounds& bounds)
-{
+QRect ToQRect(const Bounds& bounds) {
     return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
-QLabel* NewLabel(QWidget* client, const Component& component)
-{
+QLabel* NewLabel(QWidget* client, const Component& component) {
     auto* label = new QLabel(ToQString(CaptionOf(component.name)), client);
     label->setTextFormat(Qt::PlainText);
     if (component.name == checking::Heading.label) {
@@ -48,16 +44,14 @@ QLabel* NewLabel(QWidget* client, const Component& component)
     return label;
 }
 
-QLineEdit* NewEdit(QWidget* client, const Component& component)
-{
+QLineEdit* NewEdit(QWidget* client, const Component& component) {
     auto* edit = new QLineEdit(client);
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(ToQRect(component.bounds));
     return edit;
 }
 
-QPushButton* NewButton(QWidget* client, const Component& component)
-{
+QPushButton* NewButton(QWidget* client, const Component& component) {
     auto* button = new QPushButton(ToQString(CaptionOf(component.name)), client);
     // Outside a dialog only auto-default buttons take Enter; none becomes the window's default.
     button->setAutoDefault(true);
@@ -68,13 +62,11 @@ QPushButton* NewButton(QWidget* client, const Component& component)
 }  // namespace
 
 template <typename Widget>
-Widget* TForm1::component(std::string_view name) const
-{
+Widget* TForm1::component(std::string_view name) const {
     return findChild<Widget*>(ToQString(name));
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
-{
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(Form1Caption));
     setFont(DesignFont(DesignFontPixelSize));
@@ -84,20 +76,39 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
            Form1Bounds.height - DesignCaptionHeight - 2 * DesignBorderWidth);
 }
 
-void TForm1::Button1Click() { checkProblem(1); }
-void TForm1::Button5Click() { checkProblem(2); }
-void TForm1::Button2Click() { checkProblem(3); }
-void TForm1::Button3Click() { checkProblem(4); }
-void TForm1::Button4Click() { checkProblem(5); }
-void TForm1::Button6Click() { checkProblem(6); }
-void TForm1::Button7Click() { checkProblem(7); }
-void TForm1::Button8Click() { checkProblem(8); }
+void TForm1::Button1Click() {
+    checkProblem(1);
+}
+void TForm1::Button5Click() {
+    checkProblem(2);
+}
+void TForm1::Button2Click() {
+    checkProblem(3);
+}
+void TForm1::Button3Click() {
+    checkProblem(4);
+}
+void TForm1::Button4Click() {
+    checkProblem(5);
+}
+void TForm1::Button6Click() {
+    checkProblem(6);
+}
+void TForm1::Button7Click() {
+    checkProblem(7);
+}
+void TForm1::Button8Click() {
+    checkProblem(8);
+}
 
-void TForm1::Bivalo1Click() { StartCompanion(Companion::Bivalo); }
-void TForm1::Trivalo1Click() { StartCompanion(Companion::Trivalo); }
+void TForm1::Bivalo1Click() {
+    StartCompanion(Companion::Bivalo);
+}
+void TForm1::Trivalo1Click() {
+    StartCompanion(Companion::Trivalo);
+}
 
-void TForm1::buildComponents()
-{
+void TForm1::buildComponents() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     std::vector<QWidget*> keyboardOrder;
@@ -117,36 +128,34 @@ void TForm1::buildComponents()
     }
 }
 
-void TForm1::addComponent(QWidget* client, const Component& entry)
-{
+void TForm1::addComponent(QWidget* client, const Component& entry) {
     QWidget* widget = nullptr;
     switch (entry.kind) {
-    case Kind::Label:
-        widget = NewLabel(client, entry);
-        break;
-    case Kind::Edit:
-        widget = NewEdit(client, entry);
-        break;
-    case Kind::Button: {
-        QPushButton* button = NewButton(client, entry);
-        connect(button, &QPushButton::clicked, this,
-                [this, click = entry.click] { runHandler(click); });
-        widget = button;
-        break;
-    }
-    case Kind::MenuBar:
-        widget = menuBar();
-        break;
-    case Kind::Menu:
-    case Kind::MenuItem:
-        addMenu(entry);
-        return;
+        case Kind::Label:
+            widget = NewLabel(client, entry);
+            break;
+        case Kind::Edit:
+            widget = NewEdit(client, entry);
+            break;
+        case Kind::Button: {
+            QPushButton* button = NewButton(client, entry);
+            connect(button, &QPushButton::clicked, this,
+                    [this, click = entry.click] { runHandler(click); });
+            widget = button;
+            break;
+        }
+        case Kind::MenuBar:
+            widget = menuBar();
+            break;
+        case Kind::Menu:
+        case Kind::MenuItem:
+            addMenu(entry);
+            return;
     }
     widget->setObjectName(ToQString(entry.name));
 }
 
-void TForm1::addMenu(const Component& entry)
-{
+void TForm1::addMenu(const Component& entry) {
     const QString caption = ToQString(entry.caption);
     if (entry.kind == Kind::Menu) {
         QMenu* menu = component<QMenuBar>(entry.parent)->addMenu(caption);
@@ -158,8 +167,7 @@ void TForm1::addMenu(const Component& entry)
     connect(item, &QAction::triggered, this, [this, click = entry.click] { runHandler(click); });
 }
 
-void TForm1::describeForScreenReaders(const checking::Problem& problem)
-{
+void TForm1::describeForScreenReaders(const checking::Problem& problem) {
     for (std::size_t slot = 0; slot < problem.slots.size(); ++slot) {
         auto* field = component<QLineEdit>(problem.slots[slot].field);
         field->setAccessibleName(FieldAccessibleName(problem, slot));
@@ -168,13 +176,11 @@ void TForm1::describeForScreenReaders(const checking::Problem& problem)
     component<QPushButton>(problem.button)->setAccessibleName(ButtonAccessibleName(problem));
 }
 
-void TForm1::runHandler(void (TForm1::*handler)())
-{
+void TForm1::runHandler(void (TForm1::*handler)()) {
     RunShowingErrors(this, [this, handler] { (this->*handler)(); });
 }
 
-void TForm1::checkProblem(int number)
-{
+void TForm1::checkProblem(int number) {
     const checking::Problem& problem = checking::ProblemSet[static_cast<std::size_t>(number - 1)];
     std::vector<std::string> texts;
     for (const checking::AnswerSlot& slot : problem.slots) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QMainWindow>
-
 #include <string_view>
 
 namespace checking {

@@ -4,8 +4,7 @@
 
 namespace ui {
 
-std::string_view ProgramFileSuffix()
-{
+std::string_view ProgramFileSuffix() {
 #ifdef Q_OS_WIN
     return ".exe";
 #else
@@ -13,12 +12,12 @@ std::string_view ProgramFileSuffix()
 #endif
 }
 
-bool HasGraphicalDesktop()
-{
+bool HasGraphicalDesktop() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return true;
 #else
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #endif
 }

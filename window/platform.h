@@ -1,4 +1,5 @@
-// What differs between the desktops the quiz runs on. Nothing else in the quiz asks which one it is.
+// What differs between the desktops the quiz runs on. Nothing else in the quiz asks which one it
+// is.
 #pragma once
 
 #include <string_view>

@@ -2,13 +2,11 @@
 #pragma once
 
 #include <QString>
-
 #include <string_view>
 
 namespace ui {
 
-inline QString ToQString(std::string_view text)
-{
+inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

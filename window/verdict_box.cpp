@@ -18,21 +18,19 @@ constexpr Qt::WindowFlags VerdictBoxFlags =
 
 // Sized by the text's own wrapping rather than QLabel's, which narrows short texts to look
 // balanced and would break a one-line verdict in two.
-QLabel* MessageLabel(const QString& message, int wrapWidth)
-{
+QLabel* MessageLabel(const QString& message, int wrapWidth) {
     auto* label = new QLabel(message);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    const QRect needed = label->fontMetrics().boundingRect(
-        QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, message);
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
+                                                           Qt::TextWordWrap, message);
     label->setFixedSize(needed.size());
     return label;
 }
 
 }  // namespace
 
-void ShowVerdictMessage(QWidget* parent, const QString& message)
-{
+void ShowVerdictMessage(QWidget* parent, const QString& message) {
     QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
 

@@ -11,8 +11,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             // Queued, so the paint and the flush of the frame to the screen finish first.
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
@@ -25,7 +24,6 @@ protected:
 
 }  // namespace
 
-void QuitAfterFirstPaint(QWidget& window)
-{
+void QuitAfterFirstPaint(QWidget& window) {
     window.installEventFilter(new FirstPaintWatcher(&window));
 }

@@ -1,12 +1,11 @@
 // The quiz's start as the program makes it, ended after Form1's first paint.
+#include <QApplication>
+
 #include "first_paint_exit.h"
 #include "window/application_setup.h"
 #include "window/form1.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ui::SetUpApplication(application);
     ui::TForm1 Form1;

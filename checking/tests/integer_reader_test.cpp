@@ -118,7 +118,10 @@ TEST(IntegerMessage, QuotesTheTextExactlyAsTyped) {
         {" 1 3 ", "' 1 3 ' is not a valid integer value"},
         {"treze é 13", "'treze é 13' is not a valid integer value"},
         // A pasted NUL is quoted too; what(), a C string, would end at it.
-        {"1\0" "3"sv, "'1\0" "3' is not a valid integer value"sv},
+        {"1\0"
+         "3"sv,
+         "'1\0"
+         "3' is not a valid integer value"sv},
     };
     for (const auto& c : cases) {
         try {

@@ -3,9 +3,9 @@
 // into the equation above. Appends one step per unknown and returns the values in column order.
 #pragma once
 
-#include "companions/linear/solution.h"
-
 #include <vector>
+
+#include "companions/linear/solution.h"
 
 namespace linear {
 

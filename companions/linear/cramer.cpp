@@ -1,13 +1,13 @@
 #include "companions/linear/cramer.h"
 
-#include "companions/linear/equation_text.h"
-#include "companions/linear/number_text.h"
-
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <utility>
+
+#include "companions/linear/equation_text.h"
+#include "companions/linear/number_text.h"
 
 namespace linear {
 namespace {
@@ -33,23 +33,19 @@ constexpr std::array<SignedProduct, 6> ThreeByThree{{
     {true, {1, 0, 2}},
 }};
 
-std::span<const SignedProduct> productsOf(const Matrix& square)
-{
-    if (square.size() == 2)
-        return TwoByTwo;
+std::span<const SignedProduct> productsOf(const Matrix& square) {
+    if (square.size() == 2) return TwoByTwo;
     return ThreeByThree;
 }
 
-mpq_class productValue(const Matrix& square, const SignedProduct& product)
-{
+mpq_class productValue(const Matrix& square, const SignedProduct& product) {
     mpq_class value = 1;
     for (std::size_t row = 0; row < square.size(); ++row)
         value *= square[row][product.columns[row]];
     return product.negative ? mpq_class(-value) : value;
 }
 
-std::string productFactors(const Matrix& square, const SignedProduct& product)
-{
+std::string productFactors(const Matrix& square, const SignedProduct& product) {
     std::string text;
     for (std::size_t row = 0; row < square.size(); ++row)
         text += (row == 0 ? "" : "·") + factorText(square[row][product.columns[row]]);
@@ -57,21 +53,21 @@ std::string productFactors(const Matrix& square, const SignedProduct& product)
 }
 
 // A zero product keeps the sign it has in the formula.
-std::string signedTerm(const mpq_class& value, bool negative, bool first)
-{
-    if (first)
-        return fractionText(value);
+std::string signedTerm(const mpq_class& value, bool negative, bool first) {
+    if (first) return fractionText(value);
     return (value < 0 || (value == 0 && negative) ? " - " : " + ") + fractionText(abs(value));
 }
 
-Step determinantStep(std::string explanation, const std::string& name, const Matrix& square)
-{
+Step determinantStep(std::string explanation, const std::string& name, const Matrix& square) {
     Step step{std::move(explanation), determinantLines(name, square)};
     std::string products = name + " =";
     std::string values = std::string(name.size(), ' ') + " = ";
     bool first = true;
     for (const SignedProduct& product : productsOf(square)) {
-        products += (product.negative ? " - " : first ? " " : " + ") + productFactors(square, product);
+        products += (product.negative ? " - "
+                     : first          ? " "
+                                      : " + ") +
+                    productFactors(square, product);
         values += signedTerm(productValue(square, product), product.negative, first);
         first = false;
     }
@@ -80,59 +76,57 @@ Step determinantStep(std::string explanation, const std::string& name, const Mat
     return step;
 }
 
-Matrix coefficients(const Matrix& augmented)
-{
+Matrix coefficients(const Matrix& augmented) {
     Matrix square;
-    for (const Row& equation : augmented)
-        square.emplace_back(equation.begin(), equation.end() - 1);
+    for (const Row& equation : augmented) square.emplace_back(equation.begin(), equation.end() - 1);
     return square;
 }
 
-Matrix withConstants(const Matrix& augmented, std::size_t column)
-{
+Matrix withConstants(const Matrix& augmented, std::size_t column) {
     Matrix square = coefficients(augmented);
     for (std::size_t row = 0; row < square.size(); ++row)
         square[row][column] = augmented[row].back();
     return square;
 }
 
-std::string quotientText(const std::string& name, const mpq_class& numerator, const mpq_class& denominator)
-{
-    const std::string top = numerator.get_den() == 1 ? fractionText(numerator) : factorText(numerator);
+std::string quotientText(const std::string& name, const mpq_class& numerator,
+                         const mpq_class& denominator) {
+    const std::string top =
+        numerator.get_den() == 1 ? fractionText(numerator) : factorText(numerator);
     return name + " = D" + name + "/D = " + top + "/" + factorText(denominator) + " = " +
            fractionText(numerator / denominator);
 }
 
 }  // namespace
 
-mpq_class determinant(const Matrix& square)
-{
+mpq_class determinant(const Matrix& square) {
     mpq_class sum = 0;
-    for (const SignedProduct& product : productsOf(square))
-        sum += productValue(square, product);
+    for (const SignedProduct& product : productsOf(square)) sum += productValue(square, product);
     return sum;
 }
 
-CramerRule cramerRule(const Matrix& augmented)
-{
+CramerRule cramerRule(const Matrix& augmented) {
     const Matrix square = coefficients(augmented);
     const mpq_class d = determinant(square);
     CramerRule rule{d, {}};
     std::vector<Step>& steps = rule.steps;
     steps.push_back(determinantStep(
-        square.size() == 3 ? "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:"
-                           : "Calcule D, o determinante dos coeficientes das incógnitas:",
+        square.size() == 3
+            ? "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:"
+            : "Calcule D, o determinante dos coeficientes das incógnitas:",
         "D", square));
     if (d == 0) {
-        steps.push_back({"Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.", {}});
+        steps.push_back(
+            {"Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.", {}});
         return rule;
     }
     Step quotients{"Divida cada determinante por D:", {}};
     for (std::size_t column = 0; column < square.size(); ++column) {
         const std::string unknown(UnknownNames[column]);
         const Matrix replaced = withConstants(augmented, column);
-        steps.push_back(determinantStep("Calcule D" + unknown + ", o determinante com a coluna de " +
-                                            unknown + " trocada pelos termos independentes:",
+        steps.push_back(determinantStep("Calcule D" + unknown +
+                                            ", o determinante com a coluna de " + unknown +
+                                            " trocada pelos termos independentes:",
                                         "D" + unknown, replaced));
         quotients.lines.push_back(quotientText(unknown, determinant(replaced), d));
     }

@@ -4,9 +4,9 @@
 // Precondition: `augmented` has n rows of n + 1 entries, n = 2 or 3; `square` is n by n.
 #pragma once
 
-#include "companions/linear/solution.h"
-
 #include <vector>
+
+#include "companions/linear/solution.h"
 
 namespace linear {
 

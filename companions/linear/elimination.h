@@ -6,9 +6,9 @@
 // Precondition: every row has the same length, one more than its number of unknowns.
 #pragma once
 
-#include "companions/linear/solution.h"
-
 #include <vector>
+
+#include "companions/linear/solution.h"
 
 namespace linear {
 

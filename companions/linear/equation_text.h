@@ -3,11 +3,11 @@
 // fraction goes in parentheses ("(3/4)x"). All texts are ASCII, so a byte is a column.
 #pragma once
 
-#include "companions/linear/solution.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "companions/linear/solution.h"
 
 namespace linear {
 

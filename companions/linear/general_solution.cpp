@@ -14,32 +14,25 @@ namespace {
 constexpr std::array<std::size_t, 2> TwoUnknownsOrder{1, 0};
 constexpr std::array<std::size_t, 3> ThreeUnknownsOrder{0, 1, 2};
 
-std::span<const std::size_t> pivotOrder(std::size_t unknowns)
-{
-    if (unknowns == TwoUnknownsOrder.size())
-        return TwoUnknownsOrder;
+std::span<const std::size_t> pivotOrder(std::size_t unknowns) {
+    if (unknowns == TwoUnknownsOrder.size()) return TwoUnknownsOrder;
     return ThreeUnknownsOrder;
 }
 
 // Gauss-Jordan reduction over the columns in `order`; returns the pivot row of each column.
-std::vector<std::optional<std::size_t>> reduce(Matrix& system, std::span<const std::size_t> order)
-{
+std::vector<std::optional<std::size_t>> reduce(Matrix& system, std::span<const std::size_t> order) {
     std::vector<std::optional<std::size_t>> pivotRows(order.size());
     std::size_t next = 0;
     for (const std::size_t column : order) {
         std::size_t row = next;
-        while (row < system.size() && system[row][column] == 0)
-            ++row;
-        if (row == system.size())
-            continue;
+        while (row < system.size() && system[row][column] == 0) ++row;
+        if (row == system.size()) continue;
         std::swap(system[row], system[next]);
         const mpq_class pivot = system[next][column];
-        for (mpq_class& entry : system[next])
-            entry /= pivot;
+        for (mpq_class& entry : system[next]) entry /= pivot;
         for (std::size_t other = 0; other < system.size(); ++other) {
             const mpq_class factor = system[other][column];
-            if (other == next || factor == 0)
-                continue;
+            if (other == next || factor == 0) continue;
             for (std::size_t j = 0; j < system[other].size(); ++j)
                 system[other][j] -= factor * system[next][j];
         }
@@ -50,8 +43,7 @@ std::vector<std::optional<std::size_t>> reduce(Matrix& system, std::span<const s
 
 }  // namespace
 
-std::vector<VariableExpression> generalSolution(const Matrix& echelon)
-{
+std::vector<VariableExpression> generalSolution(const Matrix& echelon) {
     Matrix reduced = echelon;
     const std::size_t unknowns = echelon.front().size() - 1;
     const std::vector<std::optional<std::size_t>> pivotRows = reduce(reduced, pivotOrder(unknowns));
@@ -61,13 +53,11 @@ std::vector<VariableExpression> generalSolution(const Matrix& echelon)
         VariableExpression& expression = expressions[column];
         expression.coefficients.assign(unknowns, 0);
         expression.free = !pivotRows[column];
-        if (expression.free)
-            continue;
+        if (expression.free) continue;
         const Row& equation = reduced[*pivotRows[column]];
         expression.constant = equation[unknowns];
         for (std::size_t j = 0; j < unknowns; ++j) {
-            if (!pivotRows[j])
-                expression.coefficients[j] = -equation[j];
+            if (!pivotRows[j]) expression.coefficients[j] = -equation[j];
         }
     }
     return expressions;

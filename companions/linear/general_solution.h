@@ -5,9 +5,9 @@
 // Precondition: `echelon` is a row echelon form with no equation "0 = c" for c other than 0.
 #pragma once
 
-#include "companions/linear/solution.h"
-
 #include <vector>
+
+#include "companions/linear/solution.h"
 
 namespace linear {
 

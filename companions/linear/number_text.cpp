@@ -2,20 +2,17 @@
 
 namespace linear {
 
-std::string fractionText(const mpq_class& value)
-{
+std::string fractionText(const mpq_class& value) {
     return value.get_str(10);
 }
 
-std::string factorText(const mpq_class& value)
-{
+std::string factorText(const mpq_class& value) {
     if (value < 0 || value.get_den() != 1)
         return std::string("(").append(fractionText(value)).append(")");
     return fractionText(value);
 }
 
-DecimalText decimalText(const mpq_class& value)
-{
+DecimalText decimalText(const mpq_class& value) {
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(DecimalPlaces));
     const mpz_class scaled = abs(value.get_num()) * scale;
@@ -31,15 +28,12 @@ DecimalText decimalText(const mpq_class& value)
     }
     std::string text = value < 0 && rounded != 0 ? "-" : "";
     text += mpz_class(rounded / scale).get_str(10);
-    if (!digits.empty())
-        text += "," + digits;
+    if (!digits.empty()) text += "," + digits;
     return {text, exact};
 }
 
-std::string valueText(const mpq_class& value)
-{
-    if (value.get_den() == 1)
-        return fractionText(value);
+std::string valueText(const mpq_class& value) {
+    if (value.get_den() == 1) return fractionText(value);
     const DecimalText decimal = decimalText(value);
     return fractionText(value) + (decimal.exact ? " = " : " ≈ ") + decimal.text;
 }

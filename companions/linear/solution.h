@@ -22,7 +22,8 @@ enum class SolutionKind {
 };
 
 // One unknown of a system with infinitely many solutions: either free, or
-// constant + sum of coefficients[j] * unknown j, where only free unknowns j have nonzero coefficients.
+// constant + sum of coefficients[j] * unknown j, where only free unknowns j have nonzero
+// coefficients.
 struct VariableExpression {
     bool free = false;
     mpq_class constant;
@@ -36,11 +37,11 @@ struct Step {
 
 struct Solution {
     SolutionKind kind = SolutionKind::None;
-    std::vector<mpq_class> values;             // Unique: one per unknown
-    std::vector<VariableExpression> general;   // Infinite: one per unknown
+    std::vector<mpq_class> values;            // Unique: one per unknown
+    std::vector<VariableExpression> general;  // Infinite: one per unknown
     mpq_class determinant;
     std::vector<Step> elimination;
-    std::vector<Step> cramer;                  // the determinants; their quotients when not zero
+    std::vector<Step> cramer;  // the determinants; their quotients when not zero
 };
 
 // The unknowns' names, in column order.

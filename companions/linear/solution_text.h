@@ -7,9 +7,9 @@
 // stepsText: the elimination, then Cramer's rule, each under its heading, steps numbered.
 #pragma once
 
-#include "companions/linear/solution.h"
-
 #include <string>
+
+#include "companions/linear/solution.h"
 
 namespace linear {
 

@@ -4,12 +4,10 @@
 
 namespace linear {
 
-std::string wordList(const std::vector<std::string>& words)
-{
+std::string wordList(const std::vector<std::string>& words) {
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == words.size() ? " e " : ", ";
+        if (i > 0) text += i + 1 == words.size() ? " e " : ", ";
         text += words[i];
     }
     return text;

@@ -1,11 +1,10 @@
 #include "companions/system_window/run_companion.h"
 
-#include "companions/system_window/system_window.h"
-
 #include <QApplication>
 #include <QIcon>
-
 #include <array>
+
+#include "companions/system_window/system_window.h"
 
 namespace companions {
 namespace {
@@ -13,8 +12,7 @@ namespace {
 // The sizes each program carries in its resources, rendered from its SVG icon.
 constexpr std::array IconSizes{16, 24, 32, 48};
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     QIcon icon;
     for (const int size : IconSizes) {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
@@ -24,8 +22,7 @@ QIcon programIcon()
 
 }  // namespace
 
-int runCompanion(int& argc, char* argv[], std::size_t unknowns)
-{
+int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(programIcon());
     SystemWindow window(unknowns);

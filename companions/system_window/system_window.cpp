@@ -1,10 +1,5 @@
 #include "companions/system_window/system_window.h"
 
-#include "companions/linear/coefficient_parser.h"
-#include "companions/linear/solution_text.h"
-#include "companions/linear/solve.h"
-#include "companions/system_window/field_names.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -16,12 +11,16 @@
 #include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
-
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "companions/linear/coefficient_parser.h"
+#include "companions/linear/solution_text.h"
+#include "companions/linear/solve.h"
+#include "companions/system_window/field_names.h"
 
 namespace companions {
 namespace {
@@ -51,25 +50,23 @@ constexpr QSize InitialSize{760, 680};
 constexpr const char* InvalidFieldStyle =
     "QLineEdit[invalid=\"true\"] { border: 2px solid #c62828; background-color: #fdecea; }";
 
-const Program& programFor(std::size_t unknowns)
-{
+const Program& programFor(std::size_t unknowns) {
     for (const Program& program : Programs) {
-        if (program.unknowns == unknowns)
-            return program;
+        if (program.unknowns == unknowns) return program;
     }
     throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
 }
 
-QString toQString(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString toQString(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
-QFont scaled(QFont font, qreal factor)
-{
+QFont scaled(QFont font, qreal factor) {
     font.setPointSizeF(font.pointSizeF() * factor);
     return font;
 }
 
-QLabel* label(const QString& objectName, const QString& text, const QFont& font, QWidget* parent)
-{
+QLabel* label(const QString& objectName, const QString& text, const QFont& font, QWidget* parent) {
     auto* created = new QLabel(text, parent);
     created->setObjectName(objectName);
     created->setFont(font);
@@ -80,20 +77,21 @@ QLabel* label(const QString& objectName, const QString& text, const QFont& font,
 }  // namespace
 
 SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
-    : QWidget(parent), m_unknowns(unknowns)
-{
+    : QWidget(parent), m_unknowns(unknowns) {
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
     setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
 
     QFont headingFont = scaled(font(), HeadingScale);
     headingFont.setBold(true);
-    QLabel* heading = label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), headingFont, this);
+    QLabel* heading = label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading),
+                            headingFont, this);
     heading->setAlignment(Qt::AlignLeft);
     QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), font(), this);
     hint->setAlignment(Qt::AlignLeft);
     hint->setWordWrap(true);
-    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"), QStringLiteral("Resolução passo a passo:"), font(), this);
+    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
+                                 QStringLiteral("Resolução passo a passo:"), font(), this);
     stepsCaption->setAlignment(Qt::AlignLeft);
 
     auto* layout = new QVBoxLayout(this);
@@ -114,8 +112,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     resize(InitialSize);
 }
 
-QGridLayout* SystemWindow::createEquationRows()
-{
+QGridLayout* SystemWindow::createEquationRows() {
     auto* grid = new QGridLayout;
     const QFont equationFont = scaled(font(), EquationScale);
     QFont unknownFont = equationFont;
@@ -128,36 +125,38 @@ QGridLayout* SystemWindow::createEquationRows()
             QLineEdit* field = createField(equation, column, equationFont);
             const int gridColumn = 1 + 3 * static_cast<int>(column);
             grid->addWidget(field, row, gridColumn);
-            if (column == m_unknowns)
-                continue;
+            if (column == m_unknowns) continue;
             const QString name = field->objectName();
-            grid->addWidget(label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]), unknownFont, this),
+            grid->addWidget(label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]),
+                                  unknownFont, this),
                             row, gridColumn + 1);
-            grid->addWidget(label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", equationFont, this), row,
-                            gridColumn + 2);
+            grid->addWidget(
+                label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", equationFont, this),
+                row, gridColumn + 2);
         }
     }
     grid->setColumnStretch(grid->columnCount(), 1);
     return grid;
 }
 
-QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column, const QFont& equationFont)
-{
+QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
+                                     const QFont& equationFont) {
     auto* field = new QLineEdit(this);
-    const QString place = column == m_unknowns ? QStringLiteral("Constant") : QString::fromUtf8(ColumnSuffixes[column]);
+    const QString place = column == m_unknowns ? QStringLiteral("Constant")
+                                               : QString::fromUtf8(ColumnSuffixes[column]);
     field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
     field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
     field->setAlignment(Qt::AlignRight);
     field->setFont(equationFont);
-    field->setFixedWidth(QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
+    field->setFixedWidth(
+        QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
     connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
     connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
     m_fields.push_back(field);
     return field;
 }
 
-QLayout* SystemWindow::createButtons()
-{
+QLayout* SystemWindow::createButtons() {
     m_solveButton = new QPushButton(QStringLiteral("Resolver"), this);
     m_solveButton->setObjectName(QStringLiteral("SolveButton"));
     m_clearButton = new QPushButton(QStringLiteral("Limpar"), this);
@@ -172,8 +171,7 @@ QLayout* SystemWindow::createButtons()
     return buttons;
 }
 
-void SystemWindow::createResultArea()
-{
+void SystemWindow::createResultArea() {
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
     m_error->setWordWrap(true);
@@ -196,18 +194,19 @@ void SystemWindow::createResultArea()
     m_steps->setPlaceholderText(QStringLiteral("A resolução passo a passo aparece aqui."));
 }
 
-void SystemWindow::solve()
-{
+void SystemWindow::solve() {
     linear::Matrix system(m_unknowns, linear::Row(m_unknowns + 1));
     QStringList errors;
     QLineEdit* firstInvalid = nullptr;
     for (std::size_t index = 0; index < m_fields.size(); ++index) {
         QLineEdit* field = m_fields[index];
-        const linear::CoefficientReading reading = linear::parseCoefficient(field->text().toStdString());
+        const linear::CoefficientReading reading =
+            linear::parseCoefficient(field->text().toStdString());
         const auto* error = std::get_if<linear::CoefficientError>(&reading);
         markField(field, error ? toQString(error->reason) : QString());
         if (error) {
-            errors << toQString(fieldErrorMessage(field->accessibleName().toStdString(), error->reason));
+            errors << toQString(
+                fieldErrorMessage(field->accessibleName().toStdString(), error->reason));
             firstInvalid = firstInvalid ? firstInvalid : field;
             continue;
         }
@@ -229,8 +228,7 @@ void SystemWindow::solve()
     m_steps->setPlainText(toQString(linear::stepsText(solution)));
 }
 
-void SystemWindow::clear()
-{
+void SystemWindow::clear() {
     for (QLineEdit* field : m_fields) {
         field->clear();
         markField(field, QString());
@@ -242,13 +240,11 @@ void SystemWindow::clear()
     m_fields.front()->setFocus();
 }
 
-void SystemWindow::markField(QLineEdit* field, const QString& problem)
-{
+void SystemWindow::markField(QLineEdit* field, const QString& problem) {
     field->setAccessibleDescription(problem);
     field->setToolTip(problem);
     const bool invalid = !problem.isEmpty();
-    if (field->property("invalid").toBool() == invalid)
-        return;
+    if (field->property("invalid").toBool() == invalid) return;
     field->setProperty("invalid", invalid);
     style()->unpolish(field);
     style()->polish(field);

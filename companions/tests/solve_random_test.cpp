@@ -1,8 +1,6 @@
 // Random small systems, from a fixed seed, judged against an independent statement of the rule:
 // the ranks of the coefficient and augmented matrices, computed from their minors, decide the
 // kind (Rouché-Capelli), and any claimed solution must satisfy every equation.
-#include "companions/linear/solve.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,14 +8,15 @@
 #include <random>
 #include <vector>
 
+#include "companions/linear/solve.h"
+
 namespace {
 
 using Integers = std::vector<std::vector<std::int64_t>>;
 
-std::int64_t minor(const Integers& m, const std::vector<std::size_t>& rows, const std::vector<std::size_t>& columns)
-{
-    if (rows.size() == 1)
-        return m[rows[0]][columns[0]];
+std::int64_t minor(const Integers& m, const std::vector<std::size_t>& rows,
+                   const std::vector<std::size_t>& columns) {
+    if (rows.size() == 1) return m[rows[0]][columns[0]];
     std::int64_t sum = 0;
     for (std::size_t k = 0; k < columns.size(); ++k) {
         std::vector<std::size_t> rest = columns;
@@ -29,51 +28,43 @@ std::int64_t minor(const Integers& m, const std::vector<std::size_t>& rows, cons
     return sum;
 }
 
-std::vector<std::vector<std::size_t>> subsets(std::size_t n, std::size_t k)
-{
+std::vector<std::vector<std::size_t>> subsets(std::size_t n, std::size_t k) {
     std::vector<std::vector<std::size_t>> result;
     for (std::size_t mask = 0; mask < (std::size_t{1} << n); ++mask) {
         std::vector<std::size_t> chosen;
         for (std::size_t i = 0; i < n; ++i) {
-            if (mask & (std::size_t{1} << i))
-                chosen.push_back(i);
+            if (mask & (std::size_t{1} << i)) chosen.push_back(i);
         }
-        if (chosen.size() == k)
-            result.push_back(chosen);
+        if (chosen.size() == k) result.push_back(chosen);
     }
     return result;
 }
 
 // The largest k with a nonzero k by k minor among the first `columns` columns.
-std::size_t rank(const Integers& m, std::size_t columns)
-{
+std::size_t rank(const Integers& m, std::size_t columns) {
     for (std::size_t k = m.size(); k > 0; --k) {
         for (const auto& rows : subsets(m.size(), k)) {
             for (const auto& chosen : subsets(columns, k)) {
-                if (minor(m, rows, chosen) != 0)
-                    return k;
+                if (minor(m, rows, chosen) != 0) return k;
             }
         }
     }
     return 0;
 }
 
-bool satisfies(const Integers& system, const std::vector<mpq_class>& values)
-{
+bool satisfies(const Integers& system, const std::vector<mpq_class>& values) {
     for (const auto& equation : system) {
         mpq_class left = 0;
         for (std::size_t j = 0; j < values.size(); ++j)
             left += static_cast<long>(equation[j]) * values[j];
-        if (left != static_cast<long>(equation.back()))
-            return false;
+        if (left != static_cast<long>(equation.back())) return false;
     }
     return true;
 }
 
 class RandomSystems : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation)
-{
+TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation) {
     const std::size_t n = GetParam();
     std::mt19937 generator(20240607);
     constexpr int Cases = 3000;
@@ -102,13 +93,11 @@ TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation)
             std::vector<mpq_class> values(n);
             std::size_t free = 0;
             for (std::size_t j = 0; j < n; ++j) {
-                if (solution.general[j].free)
-                    values[j] = static_cast<long>(3 * ++free);
+                if (solution.general[j].free) values[j] = static_cast<long>(3 * ++free);
             }
             EXPECT_EQ(free, n - coefficientRank);
             for (std::size_t j = 0; j < n; ++j) {
-                if (solution.general[j].free)
-                    continue;
+                if (solution.general[j].free) continue;
                 values[j] = solution.general[j].constant;
                 for (std::size_t k = 0; k < n; ++k)
                     values[j] += solution.general[j].coefficients[k] * values[k];

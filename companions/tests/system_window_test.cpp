@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
-
 #include <cstddef>
 
 namespace {
@@ -14,24 +13,29 @@ namespace {
 constexpr const char* Suffixes[] = {"X", "Y", "Z"};
 
 // The fields in reading order, by their object names.
-QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns)
-{
+QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns) {
     QList<QLineEdit*> fields;
     for (std::size_t equation = 1; equation <= unknowns; ++equation) {
         for (std::size_t column = 0; column <= unknowns; ++column) {
-            const QString name = QStringLiteral("Equation%1%2").arg(equation).arg(
-                column == unknowns ? QStringLiteral("Constant") : QString::fromLatin1(Suffixes[column]));
+            const QString name =
+                QStringLiteral("Equation%1%2")
+                    .arg(equation)
+                    .arg(column == unknowns ? QStringLiteral("Constant")
+                                            : QString::fromLatin1(Suffixes[column]));
             fields << window.findChild<QLineEdit*>(name);
         }
     }
     return fields;
 }
 
-QString answerOf(const QWidget& window) { return window.findChild<QLabel*>("AnswerLabel")->text(); }
-QString stepsOf(const QWidget& window) { return window.findChild<QPlainTextEdit*>("StepsView")->toPlainText(); }
+QString answerOf(const QWidget& window) {
+    return window.findChild<QLabel*>("AnswerLabel")->text();
+}
+QString stepsOf(const QWidget& window) {
+    return window.findChild<QPlainTextEdit*>("StepsView")->toPlainText();
+}
 
-void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts)
-{
+void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fields[i]->clear();
         QTest::keyClicks(fields[i], texts.value(i));
@@ -55,16 +59,14 @@ private slots:
     void clearEmptiesEverything();
 };
 
-void TestSystemWindow::namesItself_data()
-{
+void TestSystemWindow::namesItself_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<QString>("title");
     QTest::newRow("bivalo") << 2 << "Bivalo";
     QTest::newRow("trivalo") << 3 << "Trivalo";
 }
 
-void TestSystemWindow::namesItself()
-{
+void TestSystemWindow::namesItself() {
     QFETCH(int, unknowns);
     QFETCH(QString, title);
     const companions::SystemWindow window(static_cast<std::size_t>(unknowns));
@@ -73,8 +75,7 @@ void TestSystemWindow::namesItself()
     QCOMPARE(window.findChild<QPushButton*>("ClearButton")->text(), QStringLiteral("Limpar"));
 }
 
-void TestSystemWindow::solvesOnEnter_data()
-{
+void TestSystemWindow::solvesOnEnter_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("enterIn");
@@ -86,7 +87,8 @@ void TestSystemWindow::solvesOnEnter_data()
     QTest::newRow("bivalo, empty fields are zero")
         << 2 << QStringList{"", "2", "4", "3", "", "5.5"} << 0
         << "Sistema possível e determinado: uma única solução.\nx = 11/6 ≈ 1,833333\ny = 2\n"
-           "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+           "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
+           "5 ou mais.";
     QTest::newRow("bivalo, no solution")
         << 2 << QStringList{"1", "1", "2", "2", "2", "5"} << 2
         << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
@@ -97,15 +99,15 @@ void TestSystemWindow::solvesOnEnter_data()
            "A incógnita x é livre: pode ter qualquer valor.\ny = 2 - x";
     QTest::newRow("trivalo, one solution")
         << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
-        << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = 18,5";
+        << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
+           "18,5";
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
         << "Sistema possível e indeterminado: infinitas soluções.\n"
            "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 - 2z";
 }
 
-void TestSystemWindow::solvesOnEnter()
-{
+void TestSystemWindow::solvesOnEnter() {
     QFETCH(int, unknowns);
     QFETCH(QStringList, texts);
     QFETCH(int, enterIn);
@@ -122,8 +124,7 @@ void TestSystemWindow::solvesOnEnter()
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
 }
 
-void TestSystemWindow::invalidFieldStopsTheSolving_data()
-{
+void TestSystemWindow::invalidFieldStopsTheSolving_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
@@ -131,18 +132,20 @@ void TestSystemWindow::invalidFieldStopsTheSolving_data()
 
     QTest::newRow("bivalo, letter in a coefficient")
         << 2 << 1 << "3a"
-        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" não faz parte de um número.";
+        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" não faz parte de um "
+           "número.";
     QTest::newRow("bivalo, division by zero in a constant")
         << 2 << 5 << "1/0"
-        << "Confira o campo \"Equação 2, termo independente\". O denominador da fração é zero, e não "
+        << "Confira o campo \"Equação 2, termo independente\". O denominador da fração é zero, e "
+           "não "
            "existe divisão por zero.";
     QTest::newRow("trivalo, two separators")
         << 3 << 10 << "1,5,2"
-        << "Confira o campo \"Equação 3, coeficiente de z\". O número tem mais de uma vírgula ou ponto decimal.";
+        << "Confira o campo \"Equação 3, coeficiente de z\". O número tem mais de uma vírgula ou "
+           "ponto decimal.";
 }
 
-void TestSystemWindow::invalidFieldStopsTheSolving()
-{
+void TestSystemWindow::invalidFieldStopsTheSolving() {
     QFETCH(int, unknowns);
     QFETCH(int, field);
     QFETCH(QString, text);
@@ -167,32 +170,43 @@ void TestSystemWindow::invalidFieldStopsTheSolving()
     QVERIFY(answerOf(window).isEmpty());
     QVERIFY(stepsOf(window).isEmpty());
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i != field)
-            QVERIFY(!fields[i]->property("invalid").toBool());
+        if (i != field) QVERIFY(!fields[i]->property("invalid").toBool());
     }
 
     QTest::keyClick(fields[field], Qt::Key_Backspace);
     QVERIFY(!fields[field]->property("invalid").toBool());
 }
 
-void TestSystemWindow::tabFollowsTheRows_data()
-{
+void TestSystemWindow::tabFollowsTheRows_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("bivalo") << 2
-        << QStringList{"Equação 1, coeficiente de x", "Equação 1, coeficiente de y", "Equação 1, termo independente",
-                       "Equação 2, coeficiente de x", "Equação 2, coeficiente de y", "Equação 2, termo independente",
-                       "Resolver", "Limpar"};
+                            << QStringList{"Equação 1, coeficiente de x",
+                                           "Equação 1, coeficiente de y",
+                                           "Equação 1, termo independente",
+                                           "Equação 2, coeficiente de x",
+                                           "Equação 2, coeficiente de y",
+                                           "Equação 2, termo independente",
+                                           "Resolver",
+                                           "Limpar"};
     QTest::newRow("trivalo") << 3
-        << QStringList{"Equação 1, coeficiente de x", "Equação 1, coeficiente de y", "Equação 1, coeficiente de z",
-                       "Equação 1, termo independente", "Equação 2, coeficiente de x", "Equação 2, coeficiente de y",
-                       "Equação 2, coeficiente de z", "Equação 2, termo independente", "Equação 3, coeficiente de x",
-                       "Equação 3, coeficiente de y", "Equação 3, coeficiente de z", "Equação 3, termo independente",
-                       "Resolver", "Limpar"};
+                             << QStringList{"Equação 1, coeficiente de x",
+                                            "Equação 1, coeficiente de y",
+                                            "Equação 1, coeficiente de z",
+                                            "Equação 1, termo independente",
+                                            "Equação 2, coeficiente de x",
+                                            "Equação 2, coeficiente de y",
+                                            "Equação 2, coeficiente de z",
+                                            "Equação 2, termo independente",
+                                            "Equação 3, coeficiente de x",
+                                            "Equação 3, coeficiente de y",
+                                            "Equação 3, coeficiente de z",
+                                            "Equação 3, termo independente",
+                                            "Resolver",
+                                            "Limpar"};
 }
 
-void TestSystemWindow::tabFollowsTheRows()
-{
+void TestSystemWindow::tabFollowsTheRows() {
     QFETCH(int, unknowns);
     QFETCH(QStringList, names);
     companions::SystemWindow window(static_cast<std::size_t>(unknowns));
@@ -211,8 +225,7 @@ void TestSystemWindow::tabFollowsTheRows()
     QCOMPARE(visited, names);
 }
 
-void TestSystemWindow::clearEmptiesEverything()
-{
+void TestSystemWindow::clearEmptiesEverything() {
     companions::SystemWindow window(2);
     const QList<QLineEdit*> fields = fieldsOf(window, 2);
     typeSystem(fields, {"1", "1", "2", "x", "-1", "0"});

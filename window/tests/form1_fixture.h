@@ -2,13 +2,12 @@
 // it, gone after it, with its answer fields and buttons found by component name.
 #pragma once
 
-#include "window/form1.h"
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
+
+#include "window/form1.h"
 
 class Form1Fixture : public QObject {
     Q_OBJECT
@@ -20,8 +19,7 @@ protected:
     QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_form = std::make_unique<ui::TForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

@@ -11,8 +11,7 @@ namespace {
 
 constexpr int PollMilliseconds = 5;
 
-SeenBox Describe(QWidget* box)
-{
+SeenBox Describe(QWidget* box) {
     SeenBox seen;
     seen.title = box->windowTitle();
     seen.frameGeometry = box->frameGeometry();
@@ -38,14 +37,12 @@ SeenBox Describe(QWidget* box)
 
 }  // namespace
 
-ModalBoxRecorder::ModalBoxRecorder(Qt::Key closeKey) : m_closeKey(closeKey)
-{
+ModalBoxRecorder::ModalBoxRecorder(Qt::Key closeKey) : m_closeKey(closeKey) {
     connect(&m_timer, &QTimer::timeout, this, &ModalBoxRecorder::poll);
     m_timer.start(PollMilliseconds);
 }
 
-void ModalBoxRecorder::poll()
-{
+void ModalBoxRecorder::poll() {
     QPointer<QWidget> box = QApplication::activeModalWidget();
     if (box.isNull() || !box->isVisible()) {
         return;

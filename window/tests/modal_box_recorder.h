@@ -21,7 +21,7 @@ struct SeenBox {
     Qt::TextFormat textFormat = Qt::AutoText;
     QStringList buttons;
     QRect frameGeometry;
-    QRect textGeometry;   // of the label holding the text, in the box
+    QRect textGeometry;  // of the label holding the text, in the box
     bool fixedSize = false;
     bool closedByKey = false;
 };

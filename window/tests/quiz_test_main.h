@@ -2,16 +2,15 @@
 // tests see its title, icon and style.
 #pragma once
 
-#include "window/application_setup.h"
-
 #include <QApplication>
 #include <QTest>
 
-#define QUIZ_TEST_MAIN(TestObject)                   \
-    int main(int argc, char* argv[])                 \
-    {                                                \
-        QApplication application(argc, argv);        \
-        ui::SetUpApplication(application);           \
-        TestObject test;                             \
-        return QTest::qExec(&test, argc, argv);      \
+#include "window/application_setup.h"
+
+#define QUIZ_TEST_MAIN(TestObject)              \
+    int main(int argc, char* argv[]) {          \
+        QApplication application(argc, argv);   \
+        ui::SetUpApplication(application);      \
+        TestObject test;                        \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -1,13 +1,11 @@
 #include "resident_memory.h"
 
 #include <QtGlobal>
-
 #include <fstream>
 #include <limits>
 #include <string>
 
-std::optional<std::size_t> ResidentBytes()
-{
+std::optional<std::size_t> ResidentBytes() {
 #ifdef Q_OS_LINUX
     constexpr std::size_t BytesPerKilobyte = 1024;
     std::ifstream status("/proc/self/status");

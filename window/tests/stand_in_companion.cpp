@@ -8,18 +8,19 @@
 #include <fstream>
 #include <thread>
 
-int main(int argc, char*[])
-{
+int main(int argc, char*[]) {
     const char* record = std::getenv("QUIZ_STAND_IN_RECORD");
     if (record == nullptr) {
         return 1;
     }
     const std::filesystem::path directory(record);
-    std::ofstream(directory / "starts", std::ios::app) << "started with " << argc - 1 << " arguments\n";
+    std::ofstream(directory / "starts", std::ios::app)
+        << "started with " << argc - 1 << " arguments\n";
 
     using namespace std::chrono_literals;
     const auto giveUp = std::chrono::steady_clock::now() + 30s;
-    while (!std::filesystem::exists(directory / "release") && std::chrono::steady_clock::now() < giveUp) {
+    while (!std::filesystem::exists(directory / "release") &&
+           std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(20ms);
     }
     std::ofstream(directory / "ends", std::ios::app) << "ended\n";

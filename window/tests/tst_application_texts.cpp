@@ -1,10 +1,9 @@
 // The texts the application derives: the title of its boxes and the error box's text.
+#include <QTest>
+#include <string>
+
 #include "window/application_title.h"
 #include "window/error_display.h"
-
-#include <QTest>
-
-#include <string>
 
 using namespace ui;
 
@@ -12,44 +11,53 @@ class ApplicationTextsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void applicationTitle_data()
-    {
+    void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
 
         // The design desktop's own spelling.
-        QTest::newRow("Windows, capitals") << R"(C:\QUIZ\QUIZMARA.EXE)" << "Quizmara";
-        QTest::newRow("Windows, mixed case") << R"(D:\Programas\QuizMara.exe)" << "Quizmara";
+        QTest::newRow("Windows, capitals") << R"(C:\QUIZ\QUIZMARA.EXE)"
+                                           << "Quizmara";
+        QTest::newRow("Windows, mixed case") << R"(D:\Programas\QuizMara.exe)"
+                                             << "Quizmara";
         // Linux paths.
-        QTest::newRow("Linux") << "/usr/games/Quizmara" << "Quizmara";
-        QTest::newRow("first letter keeps its case") << "/opt/quizmara" << "quizmara";
-        QTest::newRow("cut at the first full stop") << "/opt/Quiz.Mara.bin" << "Quiz";
-        QTest::newRow("full stop in a directory only") << "/home/ana/v1.2/QUIZ" << "Quiz";
-        QTest::newRow("both separators") << R"(/mnt/c/Jogos\QUIZMARA.EXE)" << "Quizmara";
-        QTest::newRow("no directory") << "QUIZMARA" << "Quizmara";
-        QTest::newRow("accented capitals") << "/opt/ÁLGEBRA" << "Álgebra";
+        QTest::newRow("Linux") << "/usr/games/Quizmara"
+                               << "Quizmara";
+        QTest::newRow("first letter keeps its case") << "/opt/quizmara"
+                                                     << "quizmara";
+        QTest::newRow("cut at the first full stop") << "/opt/Quiz.Mara.bin"
+                                                    << "Quiz";
+        QTest::newRow("full stop in a directory only") << "/home/ana/v1.2/QUIZ"
+                                                       << "Quiz";
+        QTest::newRow("both separators") << R"(/mnt/c/Jogos\QUIZMARA.EXE)"
+                                         << "Quizmara";
+        QTest::newRow("no directory") << "QUIZMARA"
+                                      << "Quizmara";
+        QTest::newRow("accented capitals") << "/opt/ÁLGEBRA"
+                                           << "Álgebra";
         // Degenerate names.
-        QTest::newRow("starts with a full stop") << "/opt/.quizmara" << "";
-        QTest::newRow("ends with a separator") << "/opt/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("starts with a full stop") << "/opt/.quizmara"
+                                                 << "";
+        QTest::newRow("ends with a separator") << "/opt/"
+                                               << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
-    void applicationTitle()
-    {
+    void applicationTitle() {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitle(path), title);
     }
 
-    void errorBoxText_data()
-    {
+    void errorBoxText_data() {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("the conversion error") << QByteArray("'' is not a valid integer value")
-                                              << "'' is not a valid integer value.";
-        QTest::newRow("the overflow") << QByteArray("Floating point overflow")
-                                      << "Floating point overflow.";
+        QTest::newRow("the conversion error")
+            << QByteArray("'' is not a valid integer value") << "'' is not a valid integer value.";
+        QTest::newRow("the overflow")
+            << QByteArray("Floating point overflow") << "Floating point overflow.";
         QTest::newRow("a digit sorts after the full stop") << QByteArray("x 1") << "x 1.";
         QTest::newRow("a slash sorts after the full stop") << QByteArray("a/") << "a/.";
         QTest::newRow("a non-ASCII letter's last byte sorts after it")
@@ -65,11 +73,11 @@ private Q_SLOTS:
             << QByteArray(200, 'a') << QString(100, 'a') + "…" + QString(99, 'a') + ".";
         QTest::newRow("shortened between surrogate pairs")
             << QByteArray("x") + QByteArray("😀").repeated(120)
-            << "x" + QStringLiteral("😀").repeated(49) + "…" + QStringLiteral("😀").repeated(49) + ".";
+            << "x" + QStringLiteral("😀").repeated(49) + "…" + QStringLiteral("😀").repeated(49) +
+                   ".";
     }
 
-    void errorBoxText()
-    {
+    void errorBoxText() {
         QFETCH(QByteArray, message);
         QFETCH(QString, text);
         QCOMPARE(ErrorBoxText(std::string(message.constData(), std::size_t(message.size()))), text);

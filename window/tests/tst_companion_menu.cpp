@@ -1,17 +1,16 @@
 // The "Programas" menu: how a companion program is found, and what choosing it in the real menu
 // starts, with a stand-in companion placed on the search path.
-#include "quiz_test_main.h"
-#include "window/companion_launch.h"
-#include "window/form1.h"
-
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
-
 #include <memory>
+
+#include "quiz_test_main.h"
+#include "window/companion_launch.h"
+#include "window/form1.h"
 
 using namespace ui;
 
@@ -25,8 +24,7 @@ const QString ProgramSuffix;
 
 // Makes what a row of the search table asks for at path: "" nothing, "program" an executable
 // file, "plain" a file that may not be run, "directory" a directory.
-void Place(const QString& what, const QString& path)
-{
+void Place(const QString& what, const QString& path) {
     if (what == "directory") {
         QVERIFY(QDir().mkpath(path));
     } else if (!what.isEmpty()) {
@@ -42,8 +40,7 @@ void Place(const QString& what, const QString& path)
     }
 }
 
-QStringList Lines(const QString& path)
-{
+QStringList Lines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -63,65 +60,83 @@ class CompanionMenuTest : public QObject {
     QString record(const QString& name) const { return m_record->filePath(name); }
 
     // Opens "Programas" on the menu bar and clicks the item, as the student would with the mouse.
-    void choose(const QString& itemName)
-    {
+    void choose(const QString& itemName) {
         QMenuBar* bar = m_form->menuBar();
         auto* programs = m_form->findChild<QMenu*>("Programas1");
         auto* item = m_form->findChild<QAction*>(itemName);
         QVERIFY(programs != nullptr && item != nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(programs->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(programs->menuAction()).center());
         QVERIFY(QTest::qWaitForWindowExposed(programs));
         QTest::mouseClick(programs, Qt::LeftButton, {}, programs->actionGeometry(item).center());
         QTRY_VERIFY(!programs->isVisible());
     }
 
-    void placeStandIn(const QString& fileName)
-    {
+    void placeStandIn(const QString& fileName) {
         const QString target = m_searchPath->filePath(fileName + ProgramSuffix);
         QVERIFY(QFile::copy(QStringLiteral(STAND_IN_COMPANION), target));
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
 
-    void typeIntoEveryField()
-    {
+    void typeIntoEveryField() {
         for (QLineEdit* field : m_form->findChildren<QLineEdit*>()) {
             QTest::keyClicks(field, field->objectName());
         }
     }
 
-    void checkEveryFieldKeptItsText()
-    {
+    void checkEveryFieldKeptItsText() {
         for (const QLineEdit* field : m_form->findChildren<QLineEdit*>()) {
             QCOMPARE(field->text(), field->objectName());
         }
     }
 
 private Q_SLOTS:
-    void companionFileNames()
-    {
+    void companionFileNames() {
         QCOMPARE(CompanionFileName(Companion::Bivalo), QStringLiteral("bivalo") + ProgramSuffix);
         QCOMPARE(CompanionFileName(Companion::Trivalo), QStringLiteral("trivalo") + ProgramSuffix);
     }
 
-    void search_data()
-    {
+    void search_data() {
         QTest::addColumn<QString>("besideQuiz");
         QTest::addColumn<QString>("onSearchPath");
         QTest::addColumn<QString>("inCurrentDirectory");
         QTest::addColumn<QString>("found");  // "quiz", "path" or "" for nothing
 
-        QTest::newRow("beside the quiz") << "program" << "" << "" << "quiz";
-        QTest::newRow("only on the search path") << "" << "program" << "" << "path";
-        QTest::newRow("in both, the quiz's directory wins") << "program" << "program" << "" << "quiz";
-        QTest::newRow("only in the current directory") << "" << "" << "program" << "";
-        QTest::newRow("not executable beside the quiz") << "plain" << "program" << "" << "path";
-        QTest::newRow("not executable anywhere") << "plain" << "plain" << "" << "";
-        QTest::newRow("a directory of that name") << "directory" << "program" << "" << "path";
-        QTest::newRow("absent") << "" << "" << "" << "";
+        QTest::newRow("beside the quiz") << "program"
+                                         << ""
+                                         << ""
+                                         << "quiz";
+        QTest::newRow("only on the search path") << ""
+                                                 << "program"
+                                                 << ""
+                                                 << "path";
+        QTest::newRow("in both, the quiz's directory wins") << "program"
+                                                            << "program"
+                                                            << ""
+                                                            << "quiz";
+        QTest::newRow("only in the current directory") << ""
+                                                       << ""
+                                                       << "program"
+                                                       << "";
+        QTest::newRow("not executable beside the quiz") << "plain"
+                                                        << "program"
+                                                        << ""
+                                                        << "path";
+        QTest::newRow("not executable anywhere") << "plain"
+                                                 << "plain"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("a directory of that name") << "directory"
+                                                  << "program"
+                                                  << ""
+                                                  << "path";
+        QTest::newRow("absent") << ""
+                                << ""
+                                << ""
+                                << "";
     }
 
-    void search()
-    {
+    void search() {
         QFETCH(QString, besideQuiz);
         QFETCH(QString, onSearchPath);
         QFETCH(QString, inCurrentDirectory);
@@ -141,19 +156,20 @@ private Q_SLOTS:
         Place(inCurrentDirectory, current + "/" + fileName);
 
         // Relative entries, the empty one included, would mean the current directory.
-        const QString searchPath = QStringList{"", ".", path, "current"}.join(QDir::listSeparator());
+        const QString searchPath =
+            QStringList{"", ".", path, "current"}.join(QDir::listSeparator());
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current));
         const QString resolved = ResolveProgram(fileName, quiz, searchPath);
         QVERIFY(QDir::setCurrent(previous));
 
-        const QString expected =
-            found == "quiz" ? quiz + "/" + fileName : found == "path" ? path + "/" + fileName : QString();
+        const QString expected = found == "quiz"   ? quiz + "/" + fileName
+                                 : found == "path" ? path + "/" + fileName
+                                                   : QString();
         QCOMPARE(resolved, expected);
     }
 
-    void init()
-    {
+    void init() {
         m_searchPath = std::make_unique<QTemporaryDir>();
         m_record = std::make_unique<QTemporaryDir>();
         QVERIFY(m_searchPath->isValid() && m_record->isValid());
@@ -164,8 +180,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         QFile release(record("release"));
         QVERIFY(release.open(QIODevice::WriteOnly));
         release.close();
@@ -176,8 +191,7 @@ private Q_SLOTS:
         m_searchPath.reset();
     }
 
-    void menu()
-    {
+    void menu() {
         QCOMPARE(m_form->menuBar()->objectName(), QStringLiteral("MainMenu1"));
         const QList<QAction*> bar = m_form->menuBar()->actions();
         QCOMPARE(bar.size(), 1);
@@ -196,16 +210,16 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{"Bivalo1=Bivalo", "Trivalo1=Trivalo"}));
     }
 
-    void choosingStartsTheCompanion_data()
-    {
+    void choosingStartsTheCompanion_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("program");
-        QTest::newRow("Bivalo") << "Bivalo1" << "bivalo";
-        QTest::newRow("Trivalo") << "Trivalo1" << "trivalo";
+        QTest::newRow("Bivalo") << "Bivalo1"
+                                << "bivalo";
+        QTest::newRow("Trivalo") << "Trivalo1"
+                                 << "trivalo";
     }
 
-    void choosingStartsTheCompanion()
-    {
+    void choosingStartsTheCompanion() {
         QFETCH(QString, item);
         QFETCH(QString, program);
         placeStandIn(program);
@@ -223,16 +237,14 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void onlyTheChosenCompanionStarts()
-    {
+    void onlyTheChosenCompanionStarts() {
         placeStandIn("bivalo");
         choose("Trivalo1");
         choose("Bivalo1");
         QTRY_COMPARE(Lines(record("starts")).size(), 1);
     }
 
-    void missingCompanionChangesNothing()
-    {
+    void missingCompanionChangesNothing() {
         typeIntoEveryField();
         const QWidgetList before = QApplication::topLevelWidgets();
 

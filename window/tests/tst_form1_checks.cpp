@@ -1,5 +1,9 @@
 // The road of a press: texts typed into a problem's fields, its button pressed, the verdict boxes
 // or the error box shown in order, and the window left as it was.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
 #include "checking/answer_conversion.h"
 #include "form1_fixture.h"
 #include "modal_box_recorder.h"
@@ -8,18 +12,13 @@
 #include "window/form1.h"
 #include "window/verdict_box.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-
 using namespace ui;
 
 class Form1ChecksTest : public Form1Fixture {
     Q_OBJECT
 
     // Types each text into its field with real key presses; fields and texts in reading order.
-    void type(const QStringList& fields, const QStringList& texts)
-    {
+    void type(const QStringList& fields, const QStringList& texts) {
         for (qsizetype i = 0; i < fields.size(); ++i) {
             field(fields[i])->clear();
             QTest::keyClicks(field(fields[i]), texts[i]);
@@ -27,8 +26,7 @@ class Form1ChecksTest : public Form1Fixture {
         }
     }
 
-    QStringList texts(const QStringList& fields) const
-    {
+    QStringList texts(const QStringList& fields) const {
         QStringList result;
         for (const QString& name : fields) {
             result.append(field(name)->text());
@@ -39,15 +37,15 @@ class Form1ChecksTest : public Form1Fixture {
     static QString title() { return ApplicationTitle(QApplication::applicationFilePath()); }
 
 private Q_SLOTS:
-    void verdicts_data()
-    {
+    void verdicts_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("messages");
 
         const QString right = QStringLiteral("Parabéns");
-        const QString incorrect = QStringLiteral("A resposta está incorreta. Verifique o seu sistema");
+        const QString incorrect =
+            QStringLiteral("A resposta está incorreta. Verifique o seu sistema");
 
         QTest::newRow("1 right") << "Button1" << QStringList{"Edit1", "Edit10"}
                                  << QStringList{"72", "39"} << QStringList{right};
@@ -55,7 +53,8 @@ private Q_SLOTS:
                                            << QStringList{"39", "72"} << QStringList{right};
         QTest::newRow("1 wrong") << "Button1" << QStringList{"Edit1", "Edit10"}
                                  << QStringList{"72", "72"}
-                                 << QStringList{"A resposta não está correta. Verifique o seu sistema"};
+                                 << QStringList{
+                                        "A resposta não está correta. Verifique o seu sistema"};
         QTest::newRow("2 right") << "Button5" << QStringList{"Edit5", "Edit9"}
                                  << QStringList{"14", "26"} << QStringList{right};
         QTest::newRow("3 right") << "Button2" << QStringList{"Edit2"} << QStringList{" +13"}
@@ -66,28 +65,28 @@ private Q_SLOTS:
                                  << QStringList{"15", "12"} << QStringList{right};
         QTest::newRow("4 both wrong, two boxes in field order")
             << "Button3" << QStringList{"Edit3", "Edit16"} << QStringList{"14", "11"}
-            << QStringList{"O número de automóveis está incorreto ", "O número de motos está incorreto "};
-        QTest::newRow("4 second wrong") << "Button3" << QStringList{"Edit3", "Edit16"}
-                                        << QStringList{"15", "11"}
-                                        << QStringList{"O número de motos está incorreto "};
-        QTest::newRow("5 first wrong") << "Button4" << QStringList{"Edit4", "Edit8"}
-                                       << QStringList{"64", "21"}
-                                       << QStringList{"O valor do livro está incorreto"};
-        QTest::newRow("6 swapped") << "Button6" << QStringList{"Edit6", "Edit11"}
-                                   << QStringList{"116", "44"}
-                                   << QStringList{"A quantidade de notas de R$ 10,00 está incorreta",
-                                                  "A quantidade de notas de R$ 50,00 está incorreta"};
+            << QStringList{"O número de automóveis está incorreto ",
+                           "O número de motos está incorreto "};
+        QTest::newRow("4 second wrong")
+            << "Button3" << QStringList{"Edit3", "Edit16"} << QStringList{"15", "11"}
+            << QStringList{"O número de motos está incorreto "};
+        QTest::newRow("5 first wrong")
+            << "Button4" << QStringList{"Edit4", "Edit8"} << QStringList{"64", "21"}
+            << QStringList{"O valor do livro está incorreto"};
+        QTest::newRow("6 swapped")
+            << "Button6" << QStringList{"Edit6", "Edit11"} << QStringList{"116", "44"}
+            << QStringList{"A quantidade de notas de R$ 10,00 está incorreta",
+                           "A quantidade de notas de R$ 50,00 está incorreta"};
         QTest::newRow("7 hexadecimal") << "Button7" << QStringList{"Edit7", "Edit12"}
                                        << QStringList{"$640", "5000"} << QStringList{right};
         QTest::newRow("8 right") << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
                                  << QStringList{"12", "3.5", "18.5"} << QStringList{right};
-        QTest::newRow("8 decimal commas") << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
-                                          << QStringList{"12", "3,5", "18,5"}
-                                          << QStringList{incorrect};
+        QTest::newRow("8 decimal commas")
+            << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
+            << QStringList{"12", "3,5", "18,5"} << QStringList{incorrect};
     }
 
-    void verdicts()
-    {
+    void verdicts() {
         QFETCH(QString, button);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, answers);
@@ -106,8 +105,7 @@ private Q_SLOTS:
         QCOMPARE(texts(fields), answers);
     }
 
-    void verdictBox()
-    {
+    void verdictBox() {
         ModalBoxRecorder recorder;
         ShowVerdictMessage(m_form.get(), QStringLiteral("Parabéns"));
 
@@ -120,12 +118,13 @@ private Q_SLOTS:
         QCOMPARE(box.buttons, QStringList{"OK"});
         QVERIFY(box.fixedSize);
         const QPoint offCentre = box.frameGeometry.center() - m_form->screen()->geometry().center();
-        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
-                 qPrintable(QStringLiteral("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(
+            qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+            qPrintable(
+                QStringLiteral("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
     }
 
-    void verdictBoxWrapsAtHalfTheScreen()
-    {
+    void verdictBoxWrapsAtHalfTheScreen() {
         const QString longMessage = QStringLiteral("Verifique o seu sistema. ").repeated(40);
         ModalBoxRecorder recorder;
         ShowVerdictMessage(m_form.get(), longMessage);
@@ -135,15 +134,14 @@ private Q_SLOTS:
         const int halfScreen = m_form->screen()->geometry().width() / 2;
         // A line breaks before the word that would cross half the screen, so it falls short of it
         // by less than the widest word with its space.
-        const int widestWord =
-            QFontMetrics(QApplication::font("QLabel")).horizontalAdvance(QStringLiteral("Verifique "));
+        const int widestWord = QFontMetrics(QApplication::font("QLabel"))
+                                   .horizontalAdvance(QStringLiteral("Verifique "));
         QVERIFY(box.textGeometry.width() <= halfScreen);
         QVERIFY(box.textGeometry.width() > halfScreen - widestWord);
         QVERIFY(box.textGeometry.height() > 3 * m_form->fontMetrics().height());
     }
 
-    void verdictBoxShortTextStaysOnOneLine()
-    {
+    void verdictBoxShortTextStaysOnOneLine() {
         const QString message = QStringLiteral("A quantidade de notas de R$ 10,00 está incorreta");
         ModalBoxRecorder recorder;
         ShowVerdictMessage(m_form.get(), message);
@@ -153,8 +151,7 @@ private Q_SLOTS:
         QVERIFY(recorder.boxes.first().textGeometry.height() < 2 * metrics.lineSpacing());
     }
 
-    void boxesCloseWithEnterAndEscape_data()
-    {
+    void boxesCloseWithEnterAndEscape_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("key");
         QTest::newRow("verdict, Enter") << "12" << int(Qt::Key_Return);
@@ -164,8 +161,7 @@ private Q_SLOTS:
         QTest::newRow("error, Escape") << "x" << int(Qt::Key_Escape);
     }
 
-    void boxesCloseWithEnterAndEscape()
-    {
+    void boxesCloseWithEnterAndEscape() {
         QFETCH(QString, answer);
         QFETCH(int, key);
         type({"Edit2"}, {answer});
@@ -175,8 +171,7 @@ private Q_SLOTS:
         QVERIFY(recorder.boxes.first().closedByKey);
     }
 
-    void errors_data()
-    {
+    void errors_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("answers");
@@ -184,24 +179,24 @@ private Q_SLOTS:
 
         QTest::newRow("3 empty") << "Button2" << QStringList{"Edit2"} << QStringList{""}
                                  << "'' is not a valid integer value.";
-        QTest::newRow("1 second field") << "Button1" << QStringList{"Edit1", "Edit10"}
-                                        << QStringList{"72", "3x"}
-                                        << "'3x' is not a valid integer value.";
-        QTest::newRow("4 trailing space") << "Button3" << QStringList{"Edit3", "Edit16"}
-                                          << QStringList{"15 ", "12"}
-                                          << "'15 ' is not a valid integer value.";
+        QTest::newRow("1 second field")
+            << "Button1" << QStringList{"Edit1", "Edit10"} << QStringList{"72", "3x"}
+            << "'3x' is not a valid integer value.";
+        QTest::newRow("4 trailing space")
+            << "Button3" << QStringList{"Edit3", "Edit16"} << QStringList{"15 ", "12"}
+            << "'15 ' is not a valid integer value.";
         QTest::newRow("6 not Latin") << "Button6" << QStringList{"Edit6", "Edit11"}
                                      << QStringList{"quarenta e quatro", "116"}
                                      << "'quarenta e quatro' is not a valid integer value.";
-        QTest::newRow("8 overflow") << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
-                                    << QStringList{"abc", "3.5", "1e39"} << "Floating point overflow.";
-        QTest::newRow("markup shown as typed") << "Button5" << QStringList{"Edit5", "Edit9"}
-                                               << QStringList{"<b>26</b>", "14"}
-                                               << "'<b>26</b>' is not a valid integer value.";
+        QTest::newRow("8 overflow")
+            << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
+            << QStringList{"abc", "3.5", "1e39"} << "Floating point overflow.";
+        QTest::newRow("markup shown as typed")
+            << "Button5" << QStringList{"Edit5", "Edit9"} << QStringList{"<b>26</b>", "14"}
+            << "'<b>26</b>' is not a valid integer value.";
     }
 
-    void errors()
-    {
+    void errors() {
         QFETCH(QString, button);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, answers);
@@ -226,8 +221,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->focusWidget(), pressed);
     }
 
-    void windowGoesOnAfterAnError()
-    {
+    void windowGoesOnAfterAnError() {
         type({"Edit1", "Edit10"}, {"", "39"});
         {
             ModalBoxRecorder recorder;
@@ -248,24 +242,21 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.first().text, QStringLiteral("Parabéns"));
     }
 
-    void handlersLetErrorsPass()
-    {
+    void handlersLetErrorsPass() {
         type({"Edit2"}, {"treze"});
         ModalBoxRecorder recorder;
         QVERIFY_THROWS_EXCEPTION(checking::EConvertError, m_form->Button2Click());
         QVERIFY(recorder.boxes.isEmpty());
     }
 
-    void focusedButtonPressedByKeys_data()
-    {
+    void focusedButtonPressedByKeys_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Space") << int(Qt::Key_Space);
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     }
 
-    void focusedButtonPressedByKeys()
-    {
+    void focusedButtonPressedByKeys() {
         QFETCH(int, key);
         type({"Edit2"}, {"13"});
         button("Button2")->setFocus(Qt::TabFocusReason);
@@ -275,8 +266,7 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.first().text, QStringLiteral("Parabéns"));
     }
 
-    void enterInAFieldPressesNoButton()
-    {
+    void enterInAFieldPressesNoButton() {
         type({"Edit2"}, {"13"});
         field("Edit2")->setFocus(Qt::TabFocusReason);
         ModalBoxRecorder recorder;

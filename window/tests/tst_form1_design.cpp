@@ -1,12 +1,5 @@
 // The design of Form1 as built: components, captions, places, fonts, keyboard order and what a
 // screen reader is told. Run at several QT_SCALE_FACTOR values: nothing may overlap or clip at any.
-#include "checking/problem_set.h"
-#include "form1_fixture.h"
-#include "quiz_test_main.h"
-#include "window/form1.h"
-#include "window/form1_design.h"
-#include "window/text.h"
-
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
@@ -16,17 +9,22 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "checking/problem_set.h"
+#include "form1_fixture.h"
+#include "quiz_test_main.h"
+#include "window/form1.h"
+#include "window/form1_design.h"
+#include "window/text.h"
+
 using namespace ui;
 
 namespace {
 
-QString Name(const Component& component)
-{
+QString Name(const Component& component) {
     return ToQString(component.name);
 }
 
-bool IsPlaced(const Component& component)
-{
+bool IsPlaced(const Component& component) {
     return component.kind == Kind::Label || component.kind == Kind::Edit ||
            component.kind == Kind::Button;
 }
@@ -36,21 +34,18 @@ bool IsPlaced(const Component& component)
 class Form1DesignTest : public Form1Fixture {
     Q_OBJECT
 
-    QWidget* widget(const Component& component) const
-    {
+    QWidget* widget(const Component& component) const {
         return m_form->findChild<QWidget*>(Name(component));
     }
 
 private Q_SLOTS:
-    void runsAtTheScaleFactorAsked()
-    {
+    void runsAtTheScaleFactorAsked() {
         const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
         const qreal factor = asked.isEmpty() ? 1.0 : asked.toDouble();
         QCOMPARE(m_form->devicePixelRatioF(), factor);
     }
 
-    void window()
-    {
+    void window() {
         QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmara"));
         // Outer 753 by 567 less the design's 4-pixel borders and 19-pixel caption.
@@ -64,8 +59,7 @@ private Q_SLOTS:
         QVERIFY(m_form->isWindow());
     }
 
-    void iconComesFromTheMainIconResource()
-    {
+    void iconComesFromTheMainIconResource() {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
         for (const int size : {16, 24, 32, 48}) {
@@ -74,28 +68,27 @@ private Q_SLOTS:
         QCOMPARE(m_form->windowIcon().cacheKey(), icon.cacheKey());
     }
 
-    void everyComponentOnceWithItsKind()
-    {
+    void everyComponentOnceWithItsKind() {
         for (const Component& component : Form1Design) {
             const QList<QObject*> named = m_form->findChildren<QObject*>(Name(component));
             QVERIFY2(named.size() == 1, qPrintable(Name(component)));
             QObject* object = named.first();
             switch (component.kind) {
-            case Kind::Label:
-                QVERIFY2(qobject_cast<QLabel*>(object), qPrintable(Name(component)));
-                break;
-            case Kind::Edit:
-                QVERIFY2(qobject_cast<QLineEdit*>(object), qPrintable(Name(component)));
-                break;
-            case Kind::Button:
-                QVERIFY2(qobject_cast<QPushButton*>(object), qPrintable(Name(component)));
-                break;
-            case Kind::MenuBar:
-                QCOMPARE(object, m_form->menuBar());
-                break;
-            case Kind::Menu:
-            case Kind::MenuItem:
-                break;
+                case Kind::Label:
+                    QVERIFY2(qobject_cast<QLabel*>(object), qPrintable(Name(component)));
+                    break;
+                case Kind::Edit:
+                    QVERIFY2(qobject_cast<QLineEdit*>(object), qPrintable(Name(component)));
+                    break;
+                case Kind::Button:
+                    QVERIFY2(qobject_cast<QPushButton*>(object), qPrintable(Name(component)));
+                    break;
+                case Kind::MenuBar:
+                    QCOMPARE(object, m_form->menuBar());
+                    break;
+                case Kind::Menu:
+                case Kind::MenuItem:
+                    break;
             }
         }
         QCOMPARE(m_form->findChildren<QLabel*>().size(), 41);
@@ -103,8 +96,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->findChildren<QPushButton*>().size(), 8);
     }
 
-    void captionsAreTheProblemSets()
-    {
+    void captionsAreTheProblemSets() {
         const auto text = [this](std::string_view name) {
             const auto* label = m_form->findChild<QLabel*>(ToQString(name));
             return label != nullptr ? label->text() : QStringLiteral("<missing>");
@@ -129,8 +121,7 @@ private Q_SLOTS:
         }
     }
 
-    void placesAndSizes()
-    {
+    void placesAndSizes() {
         for (const Component& component : Form1Design) {
             QWidget* placed = widget(component);
             const Bounds& b = component.bounds;
@@ -142,15 +133,16 @@ private Q_SLOTS:
                 // The substitute font takes about the design font's room.
                 QVERIFY2(qAbs(label->width() - b.width) <= qMax(2, b.width / 10),
                          qPrintable(QStringLiteral("%1 is %2 wide, designed %3")
-                                        .arg(Name(component)).arg(label->width()).arg(b.width)));
+                                        .arg(Name(component))
+                                        .arg(label->width())
+                                        .arg(b.width)));
             } else if (IsPlaced(component)) {
                 QCOMPARE(placed->geometry(), QRect(b.left, b.top, b.width, b.height));
             }
         }
     }
 
-    void fonts()
-    {
+    void fonts() {
         for (const Component& component : Form1Design) {
             if (!IsPlaced(component)) {
                 continue;
@@ -164,8 +156,7 @@ private Q_SLOTS:
         }
     }
 
-    void nothingOverlaps()
-    {
+    void nothingOverlaps() {
         for (const Component& a : Form1Design) {
             for (const Component& b : Form1Design) {
                 if (&a < &b && IsPlaced(a) && IsPlaced(b)) {
@@ -176,8 +167,7 @@ private Q_SLOTS:
         }
     }
 
-    void nothingClips()
-    {
+    void nothingClips() {
         const QRect client = m_form->centralWidget()->rect();
         for (const Component& component : Form1Design) {
             if (!IsPlaced(component)) {
@@ -194,26 +184,30 @@ private Q_SLOTS:
             } else if (auto* edit = qobject_cast<QLineEdit*>(placed)) {
                 QStyleOptionFrame option;
                 option.initFrom(edit);
-                option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+                option.lineWidth =
+                    edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
                 room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
                 text = QStringLiteral("0000");
             } else if (auto* button = qobject_cast<QPushButton*>(placed)) {
                 QStyleOptionButton option;
                 option.initFrom(button);
                 option.text = button->text();
-                room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                room =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
                 text = button->text();
             }
             const QSize needed(metrics.horizontalAdvance(text), metrics.height());
             QVERIFY2(room.width() >= needed.width() && room.height() >= needed.height(),
                      qPrintable(QStringLiteral("%1 has %2x%3 for %4x%5")
-                                    .arg(Name(component)).arg(room.width()).arg(room.height())
-                                    .arg(needed.width()).arg(needed.height())));
+                                    .arg(Name(component))
+                                    .arg(room.width())
+                                    .arg(room.height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
         }
     }
 
-    void answerFieldsStartEmptyAndTakeAnyLength()
-    {
+    void answerFieldsStartEmptyAndTakeAnyLength() {
         const QString longAnswer(40000, QLatin1Char('7'));
         for (QLineEdit* field : m_form->findChildren<QLineEdit*>()) {
             QVERIFY(field->text().isEmpty());
@@ -222,13 +216,12 @@ private Q_SLOTS:
         }
     }
 
-    void keyboardOrder()
-    {
-        const QStringList expected{
-            "Edit1",  "Edit10", "Button1", "Edit5",  "Edit9",  "Button5", "Edit2",  "Button2",
-            "Edit3",  "Edit16", "Button3", "Edit4",  "Edit8",  "Button4", "Edit6",  "Edit11",
-            "Button6", "Edit7", "Edit12", "Button7", "Edit13", "Edit14", "Edit15", "Button8",
-            "Edit1"};
+    void keyboardOrder() {
+        const QStringList expected{"Edit1",   "Edit10",  "Button1", "Edit5",   "Edit9",
+                                   "Button5", "Edit2",   "Button2", "Edit3",   "Edit16",
+                                   "Button3", "Edit4",   "Edit8",   "Button4", "Edit6",
+                                   "Edit11",  "Button6", "Edit7",   "Edit12",  "Button7",
+                                   "Edit13",  "Edit14",  "Edit15",  "Button8", "Edit1"};
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
@@ -243,50 +236,87 @@ private Q_SLOTS:
         }
     }
 
-    void noButtonIsTheDefault()
-    {
+    void noButtonIsTheDefault() {
         for (const QPushButton* button : m_form->findChildren<QPushButton*>()) {
             QVERIFY(!button->isDefault());
         }
     }
 
-    void screenReaderNames_data()
-    {
+    void screenReaderNames_data() {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("descriptionStart");
 
         // Fields without a caption beside them are named by their place.
-        QTest::newRow("Edit1") << "Edit1" << "Questão 1: resposta 1" << "1) Dois números";
-        QTest::newRow("Edit10") << "Edit10" << "Questão 1: resposta 2" << "1) Dois números";
-        QTest::newRow("Edit5") << "Edit5" << "Questão 2: resposta 1" << "2) A soma";
-        QTest::newRow("Edit9") << "Edit9" << "Questão 2: resposta 2" << "2) A soma";
-        QTest::newRow("Edit2") << "Edit2" << "Questão 3: resposta" << "3) Na 7ª série";
+        QTest::newRow("Edit1") << "Edit1"
+                               << "Questão 1: resposta 1"
+                               << "1) Dois números";
+        QTest::newRow("Edit10") << "Edit10"
+                                << "Questão 1: resposta 2"
+                                << "1) Dois números";
+        QTest::newRow("Edit5") << "Edit5"
+                               << "Questão 2: resposta 1"
+                               << "2) A soma";
+        QTest::newRow("Edit9") << "Edit9"
+                               << "Questão 2: resposta 2"
+                               << "2) A soma";
+        QTest::newRow("Edit2") << "Edit2"
+                               << "Questão 3: resposta"
+                               << "3) Na 7ª série";
         // Fields with a caption.
-        QTest::newRow("Edit3") << "Edit3" << "Questão 4: Automóveis" << "4) Num estacionamento";
-        QTest::newRow("Edit16") << "Edit16" << "Questão 4: Motos" << "4) Num estacionamento";
-        QTest::newRow("Edit4") << "Edit4" << "Questão 5: Livro" << "5) Tavina";
-        QTest::newRow("Edit8") << "Edit8" << "Questão 5: Caderno" << "5) Tavina";
-        QTest::newRow("Edit6") << "Edit6" << "Questão 6: Notas de R$ 10,00" << "6) No fim";
-        QTest::newRow("Edit11") << "Edit11" << "Questão 6: Notas de R$ 50,00" << "6) No fim";
-        QTest::newRow("Edit7") << "Edit7" << "Questão 7: Sacas de feijão" << "7) Depois";
-        QTest::newRow("Edit12") << "Edit12" << "Questão 7: Sacas de milho" << "7) Depois";
-        QTest::newRow("Edit13") << "Edit13" << "Questão 8: A" << "8) A soma";
-        QTest::newRow("Edit14") << "Edit14" << "Questão 8: B" << "8) A soma";
-        QTest::newRow("Edit15") << "Edit15" << "Questão 8: C" << "8) A soma";
+        QTest::newRow("Edit3") << "Edit3"
+                               << "Questão 4: Automóveis"
+                               << "4) Num estacionamento";
+        QTest::newRow("Edit16") << "Edit16"
+                                << "Questão 4: Motos"
+                                << "4) Num estacionamento";
+        QTest::newRow("Edit4") << "Edit4"
+                               << "Questão 5: Livro"
+                               << "5) Tavina";
+        QTest::newRow("Edit8") << "Edit8"
+                               << "Questão 5: Caderno"
+                               << "5) Tavina";
+        QTest::newRow("Edit6") << "Edit6"
+                               << "Questão 6: Notas de R$ 10,00"
+                               << "6) No fim";
+        QTest::newRow("Edit11") << "Edit11"
+                                << "Questão 6: Notas de R$ 50,00"
+                                << "6) No fim";
+        QTest::newRow("Edit7") << "Edit7"
+                               << "Questão 7: Sacas de feijão"
+                               << "7) Depois";
+        QTest::newRow("Edit12") << "Edit12"
+                                << "Questão 7: Sacas de milho"
+                                << "7) Depois";
+        QTest::newRow("Edit13") << "Edit13"
+                                << "Questão 8: A"
+                                << "8) A soma";
+        QTest::newRow("Edit14") << "Edit14"
+                                << "Questão 8: B"
+                                << "8) A soma";
+        QTest::newRow("Edit15") << "Edit15"
+                                << "Questão 8: C"
+                                << "8) A soma";
         // Buttons, numbered otherwise than their problems.
-        QTest::newRow("Button1") << "Button1" << "Verifica a questão 1" << QString();
-        QTest::newRow("Button5") << "Button5" << "Verifica a questão 2" << QString();
-        QTest::newRow("Button2") << "Button2" << "Verifica a questão 3" << QString();
-        QTest::newRow("Button3") << "Button3" << "Verifica a questão 4" << QString();
-        QTest::newRow("Button4") << "Button4" << "Verifica a questão 5" << QString();
-        QTest::newRow("Button6") << "Button6" << "Verifica a questão 6" << QString();
-        QTest::newRow("Button7") << "Button7" << "Verifica a questão 7" << QString();
-        QTest::newRow("Button8") << "Button8" << "Verifica a questão 8" << QString();
+        QTest::newRow("Button1") << "Button1"
+                                 << "Verifica a questão 1" << QString();
+        QTest::newRow("Button5") << "Button5"
+                                 << "Verifica a questão 2" << QString();
+        QTest::newRow("Button2") << "Button2"
+                                 << "Verifica a questão 3" << QString();
+        QTest::newRow("Button3") << "Button3"
+                                 << "Verifica a questão 4" << QString();
+        QTest::newRow("Button4") << "Button4"
+                                 << "Verifica a questão 5" << QString();
+        QTest::newRow("Button6") << "Button6"
+                                 << "Verifica a questão 6" << QString();
+        QTest::newRow("Button7") << "Button7"
+                                 << "Verifica a questão 7" << QString();
+        QTest::newRow("Button8") << "Button8"
+                                 << "Verifica a questão 8" << QString();
     }
 
-    void screenReaderNames()
-    {
+    void screenReaderNames() {
         QFETCH(QString, component);
         QFETCH(QString, name);
         QFETCH(QString, descriptionStart);
@@ -299,8 +329,7 @@ private Q_SLOTS:
                  qPrintable(accessible->text(QAccessible::Description)));
     }
 
-    void screenReaderDescriptionIsTheProblemsText()
-    {
+    void screenReaderDescriptionIsTheProblemsText() {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(m_form->findChild<QLineEdit*>("Edit16"));
         QCOMPARE(accessible->text(QAccessible::Description),

@@ -1,16 +1,16 @@
 // Huge and odd texts through the real window: a megabyte in a field, control characters, line
 // breaks, each pasted as the student would paste them. Every press ends in the right box, the box
 // can be closed, and the window goes on answering.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
 #include "form1_fixture.h"
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
 #include "window/application_title.h"
 #include "window/form1.h"
-
-#include <QClipboard>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
 
 using namespace ui;
 
@@ -22,20 +22,17 @@ const QString Right = QStringLiteral("Parabéns");
 const QString Incorrect = QStringLiteral("A resposta está incorreta. Verifique o seu sistema");
 const QString Overflow = QStringLiteral("Floating point overflow.");
 
-QString NotAnInteger(const QString& text)
-{
+QString NotAnInteger(const QString& text) {
     return "'" + text + "' is not a valid integer value.";
 }
 
 // The box shows a quoted megabyte by its two ends, 100 UTF-16 units each at most.
-QString NotAnIntegerShortened(const QString& head, const QString& tail)
-{
+QString NotAnIntegerShortened(const QString& head, const QString& tail) {
     return "'" + head + "…" + tail + "' is not a valid integer value.";
 }
 
 // Two, three and four bytes in UTF-8, the last a pair of UTF-16 surrogates, repeated to a megabyte.
-QString MegabyteOfMultibyteCharacters()
-{
+QString MegabyteOfMultibyteCharacters() {
     const QString characters = QStringLiteral("é€😀");
     return characters.repeated(Megabyte / characters.toUtf8().size());
 }
@@ -45,8 +42,7 @@ QString MegabyteOfMultibyteCharacters()
 class OddInputTest : public Form1Fixture {
     Q_OBJECT
 
-    void paste(const QString& fieldName, const QString& text)
-    {
+    void paste(const QString& fieldName, const QString& text) {
         QLineEdit* target = field(fieldName);
         target->clear();
         target->setFocus(Qt::OtherFocusReason);
@@ -57,8 +53,7 @@ class OddInputTest : public Form1Fixture {
     }
 
     // The window goes on as before: a later right answer is judged right.
-    void checkStillAnswers()
-    {
+    void checkStillAnswers() {
         QCoreApplication::processEvents();
         field("Edit2")->clear();
         QTest::keyClicks(field("Edit2"), QStringLiteral("13"));
@@ -69,8 +64,7 @@ class OddInputTest : public Form1Fixture {
     }
 
 private Q_SLOTS:
-    void pastedTexts_data()
-    {
+    void pastedTexts_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("texts");
@@ -83,31 +77,27 @@ private Q_SLOTS:
         const QString multibyte = MegabyteOfMultibyteCharacters();
 
         // a megabyte in one field
-        QTest::newRow("megabyte of digits") << "Button2" << QStringList{"Edit2"}
-                                            << QStringList{digits}
-                                            << QStringList{NotAnIntegerShortened(
-                                                   QString(99, '1'), QString(69, '1'))}
-                                            << true;
+        QTest::newRow("megabyte of digits")
+            << "Button2" << QStringList{"Edit2"} << QStringList{digits}
+            << QStringList{NotAnIntegerShortened(QString(99, '1'), QString(69, '1'))} << true;
         QTest::newRow("megabyte of leading zeros")
             << "Button2" << QStringList{"Edit2"} << QStringList{QString(Megabyte - 2, '0') + "13"}
             << QStringList{Right} << false;
-        QTest::newRow("megabyte of spaces") << "Button2" << QStringList{"Edit2"}
-                                            << QStringList{spaces}
-                                            << QStringList{NotAnIntegerShortened(
-                                                   QString(99, ' '), QString(69, ' '))}
-                                            << true;
+        QTest::newRow("megabyte of spaces")
+            << "Button2" << QStringList{"Edit2"} << QStringList{spaces}
+            << QStringList{NotAnIntegerShortened(QString(99, ' '), QString(69, ' '))} << true;
         QTest::newRow("megabyte of multibyte characters")
             << "Button2" << QStringList{"Edit2"} << QStringList{multibyte}
             << QStringList{NotAnIntegerShortened(
                    QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
                    QStringLiteral("é€😀").repeated(17))}
             << true;
-        QTest::newRow("megabyte of digits, decimal") << "Button8" << problem8
-                                                     << QStringList{digits, "3.5", "18.5"}
-                                                     << QStringList{Overflow} << true;
-        QTest::newRow("megabyte of spaces, decimal") << "Button8" << problem8
-                                                     << QStringList{"12", spaces, "18.5"}
-                                                     << QStringList{Incorrect} << false;
+        QTest::newRow("megabyte of digits, decimal")
+            << "Button8" << problem8 << QStringList{digits, "3.5", "18.5"} << QStringList{Overflow}
+            << true;
+        QTest::newRow("megabyte of spaces, decimal")
+            << "Button8" << problem8 << QStringList{"12", spaces, "18.5"} << QStringList{Incorrect}
+            << false;
         QTest::newRow("megabyte of multibyte characters, decimal")
             << "Button8" << problem8 << QStringList{"12", "3.5", multibyte}
             << QStringList{Incorrect} << false;
@@ -115,12 +105,16 @@ private Q_SLOTS:
         // control characters
         const QStringList controls = {QStringLiteral("\t13"),
                                       QStringLiteral("13\r"),
-                                      QStringLiteral("\x1b" "13\x7f"),
+                                      QStringLiteral("\x1b"
+                                                     "13\x7f"),
                                       QStringLiteral("13\u0085"),
                                       QStringLiteral("\uFEFF13\u200B"),
                                       QStringLiteral("13\u2028")};
-        const QStringList controlTags = {"tab", "carriage return", "escape and delete",
-                                         "next line", "byte order mark and zero-width space",
+        const QStringList controlTags = {"tab",
+                                         "carriage return",
+                                         "escape and delete",
+                                         "next line",
+                                         "byte order mark and zero-width space",
                                          "line separator"};
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QTest::newRow(qPrintable(controlTags[i]))
@@ -135,9 +129,9 @@ private Q_SLOTS:
         QTest::newRow("both answers pasted into the first field")
             << "Button1" << QStringList{"Edit1", "Edit10"} << QStringList{"72\n39", "39"}
             << QStringList{NotAnInteger("72\n39")} << true;
-        QTest::newRow("Windows line break") << "Button2" << QStringList{"Edit2"}
-                                            << QStringList{"13\r\n"}
-                                            << QStringList{NotAnInteger("13\r\n")} << true;
+        QTest::newRow("Windows line break")
+            << "Button2" << QStringList{"Edit2"} << QStringList{"13\r\n"}
+            << QStringList{NotAnInteger("13\r\n")} << true;
         QTest::newRow("line break before the answer")
             << "Button2" << QStringList{"Edit2"} << QStringList{"\n13"}
             << QStringList{NotAnInteger("\n13")} << true;
@@ -147,8 +141,7 @@ private Q_SLOTS:
             << false;
     }
 
-    void pastedTexts()
-    {
+    void pastedTexts() {
         QFETCH(QString, button);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, texts);

@@ -3,21 +3,11 @@
 // "Programas" menu opened and closed and a missing companion chosen, again and again. Once warmed
 // up, resident memory must stop growing; in the sanitizer build LeakSanitizer checks at exit
 // that nothing leaked.
-#include "checking/problem_set.h"
-#include "modal_box_recorder.h"
-#include "quiz_test_main.h"
-#include "resident_memory.h"
-#include "window/companion_launch.h"
-#include "window/error_display.h"
-#include "window/form1.h"
-#include "window/text.h"
-
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +17,15 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "checking/problem_set.h"
+#include "modal_box_recorder.h"
+#include "quiz_test_main.h"
+#include "resident_memory.h"
+#include "window/companion_launch.h"
+#include "window/error_display.h"
+#include "window/form1.h"
+#include "window/text.h"
 
 using namespace ui;
 
@@ -47,8 +46,7 @@ constexpr std::size_t AllowedGrowth = std::size_t{1} << 20;
 
 constexpr std::uint32_t Seed = 20240607;
 
-double Mebibytes(std::size_t bytes)
-{
+double Mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / static_cast<double>(std::size_t{1} << 20);
 }
 
@@ -60,8 +58,7 @@ public:
     bool empty() const { return m_samples.empty(); }
 
     // Of quarter 0 to 3 of the samples.
-    std::size_t peak(std::size_t quarter) const
-    {
+    std::size_t peak(std::size_t quarter) const {
         const auto at = [this](std::size_t quarterEnd) {
             return m_samples.begin() +
                    static_cast<std::ptrdiff_t>(m_samples.size() * quarterEnd / 4);
@@ -71,11 +68,11 @@ public:
 
     std::size_t growth() const { return peak(3) > peak(1) ? peak(3) - peak(1) : 0; }
 
-    QString report(const QString& what) const
-    {
-        return QStringLiteral("%1: resident %2 MiB after the first round, %3 MiB after warm-up, "
-                              "%4 MiB at the end (peaks of the second and last quarter), "
-                              "growth %5 KiB")
+    QString report(const QString& what) const {
+        return QStringLiteral(
+                   "%1: resident %2 MiB after the first round, %3 MiB after warm-up, "
+                   "%4 MiB at the end (peaks of the second and last quarter), "
+                   "growth %5 KiB")
             .arg(what)
             .arg(Mebibytes(m_samples.front()), 0, 'f', 2)
             .arg(Mebibytes(peak(1)), 0, 'f', 2)
@@ -92,43 +89,39 @@ class AnswerTexts {
 public:
     explicit AnswerTexts(std::uint32_t seed) : m_random(seed) {}
 
-    QString next(const checking::AnswerSlot& slot)
-    {
+    QString next(const checking::AnswerSlot& slot) {
         switch (number(0, 4)) {
-        case 0:
-            return QString::number(static_cast<double>(slot.expected));
-        case 1:
-            return QString::number(number(-300, 6000));
-        case 2:
-            return QStringLiteral("%1.%2").arg(number(-30, 30)).arg(number(0, 99));
-        case 3:
-            return pick(EdgeTexts);
-        default:
-            return scribble();
+            case 0:
+                return QString::number(static_cast<double>(slot.expected));
+            case 1:
+                return QString::number(number(-300, 6000));
+            case 2:
+                return QStringLiteral("%1.%2").arg(number(-30, 30)).arg(number(0, 99));
+            case 3:
+                return pick(EdgeTexts);
+            default:
+                return scribble();
         }
     }
 
 private:
     inline static const QStringList EdgeTexts = {
-        "", " ", "1e39", "2147483648", "-2147483647", "$FFFFFFFF",
-        "$640", "-0", "12x", "3,5", "1e-5200",
+        "",     " ",  "1e39", "2147483648", "-2147483647", "$FFFFFFFF",
+        "$640", "-0", "12x",  "3,5",        "1e-5200",
     };
-    inline static const QStringList Characters = {"0", "1", "5", "9", "+", "-", "$", ".", "e",
-                                                  "E", " ", ",", "x", "A", "f", "ç", "ã", "é",
-                                                  "€", "😀", "\t"};
+    inline static const QStringList Characters = {"0", "1", "5", "9", "+", "-", "$",
+                                                  ".", "e", "E", " ", ",", "x", "A",
+                                                  "f", "ç", "ã", "é", "€", "😀", "\t"};
 
-    int number(int low, int high)
-    {
+    int number(int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(m_random);
     }
 
-    const QString& pick(const QStringList& list)
-    {
+    const QString& pick(const QStringList& list) {
         return list[number(0, static_cast<int>(list.size()) - 1)];
     }
 
-    QString scribble()
-    {
+    QString scribble() {
         QString text;
         for (int length = number(0, 40); length > 0; --length) {
             text += pick(Characters);
@@ -140,8 +133,7 @@ private:
 };
 
 // The boxes a press must show: the check's verdicts, or its error.
-QStringList ExpectedBoxes(const checking::Problem& problem, const std::vector<std::string>& texts)
-{
+QStringList ExpectedBoxes(const checking::Problem& problem, const std::vector<std::string>& texts) {
     QStringList boxes;
     try {
         for (const std::string& message : checking::CheckProblem(problem.number, texts)) {
@@ -162,13 +154,11 @@ class SoakTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_emptyPath;
 
     template <typename Widget>
-    Widget* component(std::string_view name) const
-    {
+    Widget* component(std::string_view name) const {
         return m_form->findChild<Widget*>(ToQString(name));
     }
 
-    void press(const checking::Problem& problem, AnswerTexts& answers)
-    {
+    void press(const checking::Problem& problem, AnswerTexts& answers) {
         std::vector<std::string> texts;
         for (const checking::AnswerSlot& slot : problem.slots) {
             auto* field = component<QLineEdit>(slot.field);
@@ -184,31 +174,27 @@ class SoakTest : public QObject {
         QCOMPARE(shown, ExpectedBoxes(problem, texts));
     }
 
-    void openMenuBarMenu(QMenu* programs)
-    {
+    void openMenuBarMenu(QMenu* programs) {
         QMenuBar* bar = m_form->menuBar();
         const QPoint programsTitle = bar->actionGeometry(programs->menuAction()).center();
         QTest::mouseClick(bar, Qt::LeftButton, {}, programsTitle);
         QVERIFY(QTest::qWaitForWindowExposed(programs));
     }
 
-    void openAndClose(QMenu* programs)
-    {
+    void openAndClose(QMenu* programs) {
         openMenuBarMenu(programs);
         QTest::keyClick(programs, Qt::Key_Escape);
         QTRY_VERIFY(!programs->isVisible());
     }
 
-    void choose(QMenu* programs, QAction* item)
-    {
+    void choose(QMenu* programs, QAction* item) {
         openMenuBarMenu(programs);
         QTest::mouseClick(programs, Qt::LeftButton, {}, programs->actionGeometry(item).center());
         QTRY_VERIFY(!programs->isVisible());
     }
 
     // Runs round() the given number of times, with resident memory sampled after each.
-    void soak(int rounds, const QString& what, const std::function<void()>& round)
-    {
+    void soak(int rounds, const QString& what, const std::function<void()>& round) {
         MemoryTrace trace;
         for (int i = 0; i < rounds && !QTest::currentTestFailed(); ++i) {
             round();
@@ -232,16 +218,15 @@ class SoakTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         // A companion is looked for beside the quiz and on PATH, which leads only here.
         m_emptyPath = std::make_unique<QTemporaryDir>();
         QVERIFY(m_emptyPath->isValid());
         qputenv("PATH", QFile::encodeName(m_emptyPath->path()));
         for (const Companion companion : {Companion::Bivalo, Companion::Trivalo}) {
-            const QString found = ResolveProgram(CompanionFileName(companion),
-                                                 QCoreApplication::applicationDirPath(),
-                                                 qEnvironmentVariable("PATH"));
+            const QString found =
+                ResolveProgram(CompanionFileName(companion), QCoreApplication::applicationDirPath(),
+                               qEnvironmentVariable("PATH"));
             QVERIFY2(found.isEmpty(), qPrintable(found));
         }
         m_form = std::make_unique<TForm1>();
@@ -251,8 +236,7 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_form.reset(); }
 
-    void verificaPresses()
-    {
+    void verificaPresses() {
         AnswerTexts answers(Seed);
         const QString presses =
             QStringLiteral("%1 presses").arg(PressRounds * checking::ProblemSet.size());
@@ -263,8 +247,7 @@ private Q_SLOTS:
         });
     }
 
-    void programsMenu()
-    {
+    void programsMenu() {
         auto* programs = component<QMenu>("Programas1");
         auto* bivalo = component<QAction>("Bivalo1");
         auto* trivalo = component<QAction>("Trivalo1");
