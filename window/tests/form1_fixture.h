@@ -22,7 +22,10 @@ private Q_SLOTS:
     void init() {
         m_form = std::make_unique<ui::TForm1>();
         m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        // Activation is the desktop's to give, and a Wayland compositor gives it unasked once the
+        // window maps: wait for it rather than ask for it.
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QTRY_VERIFY(m_form->isActiveWindow());
     }
 
     void cleanup() { m_form.reset(); }

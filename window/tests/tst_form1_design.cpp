@@ -222,13 +222,17 @@ private Q_SLOTS:
                                    "Button3", "Edit4",   "Edit8",   "Button4", "Edit6",
                                    "Edit11",  "Button6", "Edit7",   "Edit12",  "Button7",
                                    "Edit13",  "Edit14",  "Edit15",  "Button8", "Edit1"};
-        m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
-        QStringList visited{QApplication::focusWidget()->objectName()};
-        for (qsizetype press = 1; press < expected.size(); ++press) {
-            QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
-            visited.append(QApplication::focusWidget()->objectName());
+        QStringList visited;
+        for (qsizetype press = 0; press < expected.size(); ++press) {
+            if (press > 0) {
+                QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+            }
+            const QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(
+                focused != nullptr,
+                qPrintable(
+                    QStringLiteral("nothing has the focus after %1 presses of Tab").arg(press)));
+            visited.append(focused->objectName());
         }
         QCOMPARE(visited, expected);
         for (const QLabel* label : m_form->findChildren<QLabel*>()) {
