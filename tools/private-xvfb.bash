@@ -1,7 +1,8 @@
 # The common start of the desktop harnesses, sourced by them. Reads [--size WIDTHxHEIGHT] -- from
-# the harness's arguments and leaves the command in "$@"; starts a private Xvfb, whose display is
-# in xvfb_display, and a private XDG_RUNTIME_DIR. Whatever the harness adds to pids is stopped,
-# and the scratch folder work removed, when it exits.
+# the harness's arguments into size and leaves the command in "$@"; makes a private
+# XDG_RUNTIME_DIR. start_private_xvfb WIDTHxHEIGHT starts a private Xvfb, whose display is then in
+# xvfb_display. Whatever the harness adds to pids is stopped, and the scratch folder work removed,
+# when it exits.
 size=1280x800
 usage="usage: $(basename "$0") [--size WxH] -- command..."
 while [ $# -gt 0 ]; do
@@ -22,13 +23,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number, so parallel tests never share one.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-xvfb_display=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+start_private_xvfb() {
+    # -displayfd picks a free display number, so parallel tests never share one.
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    xvfb_display=":$(head -n1 "$work/display")"
+}
