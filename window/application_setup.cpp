@@ -1,6 +1,7 @@
 #include "window/application_setup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyleFactory>
 #include <array>
 
@@ -21,6 +22,9 @@ void SetUpApplication(QApplication& application) {
     // The design fixes every field and button in pixels; Fusion draws the same thin frames on every
     // desktop, where desktop styles with wider padding would clip the texts.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The design's substitute font comes with the program, so captions take the room the design
+    // gives them on desktops without it.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
 }
 
 QIcon MainIcon() {
