@@ -15,7 +15,9 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    ui::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     ui::SetUpApplication(application);
     ui::TForm1 Form1;
     Form1.showMaximized();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <array>
 
@@ -30,7 +32,11 @@ void SetUpApplication(QApplication& application) {
 QIcon MainIcon() {
     QIcon icon;
     for (const int size : MainIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/%1/quizmara.png").arg(size), QSize(size, size));
+        // Read as PNG, Qt's own reader, and nothing else: guessing the format would load every
+        // image plug-in to look at the file first.
+        QImageReader reader(QStringLiteral(":/icons/%1/quizmara.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

@@ -4,9 +4,12 @@
 #include "first_paint_exit.h"
 #include "window/application_setup.h"
 #include "window/form1.h"
+#include "window/platform.h"
 
 int main(int argc, char* argv[]) {
+    ui::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     ui::SetUpApplication(application);
     ui::TForm1 Form1;
     QuitAfterFirstPaint(Form1);
