@@ -4,10 +4,12 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 #include <array>
 
 #include "window/application_title.h"
+#include "window/platform.h"
 
 namespace ui {
 namespace {
@@ -18,15 +20,18 @@ constexpr std::array MainIconSizes{16, 24, 32, 48};
 
 }  // namespace
 
-void SetUpApplication(QApplication& application) {
+void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration) {
     application.setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     application.setWindowIcon(MainIcon());
     // The design fixes every field and button in pixels; Fusion draws the same thin frames on every
     // desktop, where desktop styles with wider padding would clip the texts.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The design's substitute font comes with the program, so captions take the room the design
-    // gives them on desktops without it.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    // gives them on desktops without it. It is read in place, from the uncompressed resource.
+    fontConfiguration.wait();
+    const QResource font(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
 }
 
 QIcon MainIcon() {

@@ -3,31 +3,42 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTransform>
+#include <QTextLine>
 #include <cmath>
 
 namespace ui {
 
 CaptionLabel::CaptionLabel(const QString& caption, const QFont& font, QWidget* parent)
     : QLabel(parent), m_caption(caption) {
-    m_caption.setTextFormat(Qt::PlainText);
+    m_caption.setCacheEnabled(true);
     setTextFormat(Qt::PlainText);
     setText(caption);
-    // Lays the caption out, through changeEvent.
     setFont(font);
+    layOut();
     resize(sizeHint());
 }
 
 QSize CaptionLabel::sizeHint() const {
-    const QSizeF text = m_caption.size();
-    return {static_cast<int>(std::ceil(text.width())), static_cast<int>(std::ceil(text.height()))};
+    const QTextLine line = m_caption.lineAt(0);
+    return {static_cast<int>(std::ceil(line.naturalTextWidth())),
+            static_cast<int>(std::ceil(line.height()))};
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        m_caption.prepare(QTransform(), font());
+    // Once laid out, the caption follows its font.
+    if (event->type() == QEvent::FontChange && m_caption.lineCount() > 0) {
+        layOut();
     }
     QLabel::changeEvent(event);
+}
+
+// One line, as QPainter::drawText lays out a line that is not wrapped, in the font as it is
+// resolved for this widget's screen.
+void CaptionLabel::layOut() {
+    m_caption.setFont(QFont(font(), this));
+    m_caption.beginLayout();
+    m_caption.createLine().setLineWidth(QWIDGETSIZE_MAX);
+    m_caption.endLayout();
 }
 
 // Centred upright in its rows of pixels as QLabel centres a line, by the font's height: the
@@ -38,7 +49,7 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
     const qreal top = room.top() + (room.height() - metrics.ascent() - metrics.descent()) / 2;
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(QPointF(room.left(), top), m_caption);
+    m_caption.draw(&painter, QPointF(room.left(), top));
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QLabel>
-#include <QStaticText>
+#include <QTextLayout>
 
 namespace ui {
 
@@ -22,7 +22,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText m_caption;
+    void layOut();
+
+    QTextLayout m_caption;
 };
 
 }  // namespace ui
