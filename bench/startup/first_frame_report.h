@@ -27,6 +27,6 @@ inline void WriteFigures(FILE* to, const FirstFrameFigures& figures) {
 }
 
 inline bool ReadFigures(FILE* from, FirstFrameFigures& figures) {
-    return std::fscanf(from, "%lld %lld %ld", &figures.wallNs, &figures.cpuNs,
-                       &figures.peakKiB) == 3;
+    return std::fscanf(from, "%lld %lld %ld", &figures.wallNs, &figures.cpuNs, &figures.peakKiB) ==
+           3;
 }
