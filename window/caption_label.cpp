@@ -10,6 +10,7 @@ namespace ui {
 
 CaptionLabel::CaptionLabel(const QString& caption, const QFont& font, QWidget* parent)
     : QLabel(parent), m_caption(caption) {
+    // Keeps the shaped glyphs for every paint.
     m_caption.setCacheEnabled(true);
     setTextFormat(Qt::PlainText);
     setText(caption);
