@@ -1,7 +1,7 @@
-// Ends the application right after a window's first paint has reached the screen. At that moment
-// it reports, for the benchmark's runner, the time since the runner started the program, the CPU
-// time and the peak resident memory so far; under callgrind it dumps the instruction counts, so
-// the first frame and the whole process can be told apart.
+// Right after a window's first paint has been flushed to the display, reports to the benchmark's
+// runner the time since it started the program, the CPU time and the peak resident memory so far,
+// and ends the application. Under callgrind it dumps the instruction counts at that moment too, so
+// that the first frame and the whole process can be told apart.
 #pragma once
 
 class QWidget;
