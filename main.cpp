@@ -15,8 +15,9 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    ui::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    ui::SetUpApplication(application);
+    ui::SetUpApplication(application, fontConfiguration);
     ui::TForm1 Form1;
     Form1.showMaximized();
     return QApplication::exec();

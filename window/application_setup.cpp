@@ -1,10 +1,15 @@
 #include "window/application_setup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 #include <array>
 
 #include "window/application_title.h"
+#include "window/platform.h"
 
 namespace ui {
 namespace {
@@ -15,18 +20,28 @@ constexpr std::array MainIconSizes{16, 24, 32, 48};
 
 }  // namespace
 
-void SetUpApplication(QApplication& application) {
+void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration) {
     application.setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     application.setWindowIcon(MainIcon());
     // The design fixes every field and button in pixels; Fusion draws the same thin frames on every
     // desktop, where desktop styles with wider padding would clip the texts.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The design's substitute font comes with the program, so captions take the room the design
+    // gives them on desktops without it. It is read in place, from the uncompressed resource.
+    fontConfiguration.wait();
+    const QResource font(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
 }
 
 QIcon MainIcon() {
     QIcon icon;
     for (const int size : MainIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/%1/quizmara.png").arg(size), QSize(size, size));
+        // Read as PNG, Qt's own reader, and nothing else: guessing the format would load every
+        // image plug-in to look at the file first.
+        QImageReader reader(QStringLiteral(":/icons/%1/quizmara.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

@@ -1,5 +1,6 @@
 // The application object's part of the start, before Form1 is created: the title every box bears
-// (from the running program's file name), the icon from the "MAINICON" resource, and the style.
+// (from the running program's file name), the icon from the "MAINICON" resource, the style, and the
+// design font it carries, once the font configuration has loaded.
 #pragma once
 
 #include <QIcon>
@@ -8,7 +9,9 @@ class QApplication;
 
 namespace ui {
 
-void SetUpApplication(QApplication& application);
+class FontConfigurationLoad;
+
+void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration);
 
 QIcon MainIcon();
 

@@ -12,6 +12,8 @@
 
 #include "checking/problem_set.h"
 #include "window/accessible_texts.h"
+#include "window/application_font_scope.h"
+#include "window/caption_label.h"
 #include "window/captions.h"
 #include "window/companion_launch.h"
 #include "window/error_display.h"
@@ -34,13 +36,10 @@ QRect ToQRect(const Bounds& bounds) {
 }
 
 QLabel* NewLabel(QWidget* client, const Component& component) {
-    auto* label = new QLabel(ToQString(CaptionOf(component.name)), client);
-    label->setTextFormat(Qt::PlainText);
-    if (component.name == checking::Heading.label) {
-        label->setFont(DesignFont(HeadingFontPixelSize));
-    }
+    const QFont font = component.name == checking::Heading.label ? DesignFont(HeadingFontPixelSize)
+                                                                 : client->font();
+    auto* label = new CaptionLabel(ToQString(CaptionOf(component.name)), font, client);
     label->move(component.bounds.left, component.bounds.top);
-    label->adjustSize();
     return label;
 }
 
@@ -69,7 +68,9 @@ Widget* TForm1::component(std::string_view name) const {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(Form1Caption));
-    setFont(DesignFont(DesignFontPixelSize));
+    const QFont font = DesignFont(DesignFontPixelSize);
+    const ApplicationFontScope buildingInDesignFont(font);
+    setFont(font);
     buildComponents();
     move(Form1Bounds.left, Form1Bounds.top);
     resize(Form1Bounds.width - 2 * DesignBorderWidth,

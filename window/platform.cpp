@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace ui {
 
 std::string_view ProgramFileSuffix() {
@@ -20,6 +24,23 @@ bool HasGraphicalDesktop() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #endif
+}
+
+FontConfigurationLoad::FontConfigurationLoad() {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // Qt's font database starts with FcInit too, and finds the configuration loaded.
+    m_loading = std::thread([] { FcInit(); });
+#endif
+}
+
+FontConfigurationLoad::~FontConfigurationLoad() {
+    wait();
+}
+
+void FontConfigurationLoad::wait() {
+    if (m_loading.joinable()) {
+        m_loading.join();
+    }
 }
 
 }  // namespace ui

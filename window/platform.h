@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <thread>
 
 namespace ui {
 
@@ -13,5 +14,22 @@ std::string_view ProgramFileSuffix();
 // server named by DISPLAY or WAYLAND_DISPLAY, or a platform chosen through QT_QPA_PLATFORM;
 // Windows and macOS always have one.
 bool HasGraphicalDesktop();
+
+// Loads the desktop's font configuration on a thread of its own while the application starts, so
+// that it is ready when the window lays out its first text. Where the toolkit reads no such
+// configuration (Windows, macOS) there is nothing to load. Only the configuration's loading runs
+// on that thread; wait() returns once it is done, before anything measures text.
+class FontConfigurationLoad {
+public:
+    FontConfigurationLoad();
+    ~FontConfigurationLoad();
+    FontConfigurationLoad(const FontConfigurationLoad&) = delete;
+    FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
+
+    void wait();
+
+private:
+    std::thread m_loading;
+};
 
 }  // namespace ui

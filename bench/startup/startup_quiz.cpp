@@ -4,10 +4,12 @@
 #include "first_paint_exit.h"
 #include "window/application_setup.h"
 #include "window/form1.h"
+#include "window/platform.h"
 
 int main(int argc, char* argv[]) {
+    ui::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    ui::SetUpApplication(application);
+    ui::SetUpApplication(application, fontConfiguration);
     ui::TForm1 Form1;
     QuitAfterFirstPaint(Form1);
     Form1.showMaximized();

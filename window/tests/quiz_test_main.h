@@ -6,11 +6,13 @@
 #include <QTest>
 
 #include "window/application_setup.h"
+#include "window/platform.h"
 
-#define QUIZ_TEST_MAIN(TestObject)              \
-    int main(int argc, char* argv[]) {          \
-        QApplication application(argc, argv);   \
-        ui::SetUpApplication(application);      \
-        TestObject test;                        \
-        return QTest::qExec(&test, argc, argv); \
+#define QUIZ_TEST_MAIN(TestObject)                            \
+    int main(int argc, char* argv[]) {                        \
+        ui::FontConfigurationLoad fontConfiguration;          \
+        QApplication application(argc, argv);                 \
+        ui::SetUpApplication(application, fontConfiguration); \
+        TestObject test;                                      \
+        return QTest::qExec(&test, argc, argv);               \
     }

@@ -149,8 +149,8 @@ private Q_SLOTS:
             }
             const QFontInfo font(widget(component)->font());
             QVERIFY2(font.family() == QStringLiteral("Liberation Sans"),
-                     qPrintable(QStringLiteral("%1 is drawn in %2: install the Liberation Sans "
-                                               "font (Debian package fonts-liberation2)")
+                     qPrintable(QStringLiteral("%1 is drawn in %2, not in the Liberation Sans "
+                                               "the program carries")
                                     .arg(Name(component), font.family())));
             QCOMPARE(font.pixelSize(), component.name == "Label23" ? 19 : 11);
         }

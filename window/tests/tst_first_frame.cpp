@@ -1,0 +1,130 @@
+// Form1's first frame is the one the plain way of building it draws: labels that size themselves
+// with QLabel::adjustSize and lay their text out again to paint it, and no change of the
+// application's font while building. Run at several QT_SCALE_FACTOR values.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "quiz_test_main.h"
+#include "window/captions.h"
+#include "window/form1.h"
+#include "window/form1_design.h"
+#include "window/text.h"
+
+using namespace ui;
+
+namespace {
+
+QFont PlainDesignFont(int pixelSize) {
+    QFont font(ToQString(DesignFontFamily));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The window as a form is usually built: each widget in turn, at its place in the design.
+std::unique_ptr<QMainWindow> PlainForm1() {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(ToQString(Form1Caption));
+    window->setFont(PlainDesignFont(DesignFontPixelSize));
+    auto* client = new QWidget(window.get());
+    window->setCentralWidget(client);
+    for (const Component& component : Form1Design) {
+        const QRect bounds(component.bounds.left, component.bounds.top, component.bounds.width,
+                           component.bounds.height);
+        const QString caption = ToQString(CaptionOf(component.name));
+        switch (component.kind) {
+            case Kind::Label: {
+                auto* label = new QLabel(caption, client);
+                label->setTextFormat(Qt::PlainText);
+                if (component.name == "Label23") {
+                    label->setFont(PlainDesignFont(HeadingFontPixelSize));
+                }
+                label->move(bounds.topLeft());
+                label->adjustSize();
+                break;
+            }
+            case Kind::Edit:
+                (new QLineEdit(client))->setGeometry(bounds);
+                break;
+            case Kind::Button: {
+                auto* button = new QPushButton(caption, client);
+                button->setAutoDefault(true);
+                button->setGeometry(bounds);
+                break;
+            }
+            case Kind::MenuBar:
+                window->menuBar();
+                break;
+            case Kind::Menu:
+                window->menuBar()->addMenu(ToQString(component.caption));
+                break;
+            case Kind::MenuItem:
+                window->menuBar()->actions().constLast()->menu()->addAction(
+                    ToQString(component.caption));
+                break;
+        }
+    }
+    return window;
+}
+
+// The window's frame as shown, without the text cursor, whose blinking no frame may depend on.
+QImage Frame(QMainWindow& window) {
+    window.resize(Form1Bounds.width, Form1Bounds.height);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return {};
+    }
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    return window.grab().toImage();
+}
+
+}  // namespace
+
+class FirstFrameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameFrameAsThePlainWay() {
+        TForm1 form;
+        const QImage quiz = Frame(form);
+        form.close();
+        const std::unique_ptr<QMainWindow> plain = PlainForm1();
+        const QImage reference = Frame(*plain);
+        QVERIFY(!reference.isNull());
+        QCOMPARE(quiz.size(), reference.size());
+        if (quiz != reference) {
+            const QString dumps = QDir::temp().filePath(QStringLiteral("first_frame_%1.png"));
+            quiz.save(dumps.arg(QStringLiteral("quiz")));
+            reference.save(dumps.arg(QStringLiteral("plain")));
+            QFAIL(qPrintable(QStringLiteral("the frames differ; see ") + dumps.arg("*")));
+        }
+    }
+
+    // Form1 is built in its design font; the boxes and menus it opens afterwards keep the
+    // desktop's.
+    void desktopFontAfterBuilding() {
+        const QFont before = QApplication::font();
+        const QFont boxFont = QApplication::font("QMessageBox");
+        TForm1 form;
+        QCOMPARE(QApplication::font(), before);
+        QCOMPARE(QApplication::font("QMessageBox"), boxFont);
+        const auto* menu = form.findChild<QMenu*>(QStringLiteral("Programas1"));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->font(), QApplication::font(menu));
+        QCOMPARE_NE(menu->font(), form.font());
+    }
+};
+
+QUIZ_TEST_MAIN(FirstFrameTest)
+#include "tst_first_frame.moc"
