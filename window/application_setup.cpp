@@ -23,6 +23,8 @@ constexpr std::array MainIconSizes{16, 24, 32, 48};
 void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration) {
     application.setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     application.setWindowIcon(MainIcon());
+    // Names the launcher entry, so Wayland's app id and the desktop's grouping find its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quizmara.Quizmara"));
     // The design fixes every field and button in pixels; Fusion draws the same thin frames on every
     // desktop, where desktop styles with wider padding would clip the texts.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

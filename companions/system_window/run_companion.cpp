@@ -27,6 +27,8 @@ int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
     QApplication::setWindowIcon(programIcon());
     SystemWindow window(unknowns);
     QApplication::setApplicationName(window.windowTitle());
+    // Names the launcher entry (org.quizmara.Bivalo, org.quizmara.Trivalo) for Wayland's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quizmara.") + window.windowTitle());
     window.show();
     return QApplication::exec();
 }
