@@ -96,7 +96,7 @@ void TestSystemWindow::solvesOnEnter_data() {
     QTest::newRow("bivalo, infinitely many")
         << 2 << QStringList{"1", "1", "2", "3", "3", "6"} << 1
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita x é livre: pode ter qualquer valor.\ny = 2 - x";
+           "A incógnita x é livre: pode ter qualquer valor.\ny = 2 − x\nS = {(x, 2 − x) : x ∈ ℝ}";
     QTest::newRow("trivalo, one solution")
         << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
         << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
@@ -104,7 +104,8 @@ void TestSystemWindow::solvesOnEnter_data() {
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 - 2z";
+           "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 − 2z\n"
+           "S = {(z, 3 − 2z, z) : z ∈ ℝ}";
 }
 
 void TestSystemWindow::solvesOnEnter() {
