@@ -150,6 +150,13 @@ std::string answerText(const Solution& solution) {
     return {};
 }
 
+std::string blockText(const Block& block) {
+    std::string text;
+    for (const std::string& line : std::visit(PlainBlock{}, block))
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 std::string stepsText(const Solution& solution) {
     std::string text;
     for (const WordedSection& section : wordedSteps(solution))

@@ -13,10 +13,13 @@
 #include <string>
 
 #include "companions/linear/solution.h"
+#include "companions/linear/worded_steps.h"
 
 namespace linear {
 
 std::string answerText(const Solution& solution);
 std::string stepsText(const Solution& solution);
+// One block of a step, lines joined by "\n", as stepsText writes it without its indent.
+std::string blockText(const Block& block);
 
 }  // namespace linear
