@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -29,10 +30,15 @@ struct Box {
     qreal height() const { return ascent + descent; }
 };
 
+// The advance of each text of a block, measured once: a block is measured for its size, for
+// the alignment of each cell and again as it is painted.
+using Advances = QHash<QString, qreal>;
+
 // Draws when `painter` is set; measures either way. `origin` is the left end of the baseline.
 class Typesetter {
 public:
-    Typesetter(QFont font, QPainter* painter) : m_font(std::move(font)), m_painter(painter) {}
+    Typesetter(QFont font, QPainter* painter, Advances& advances)
+        : m_font(std::move(font)), m_painter(painter), m_advances(advances) {}
 
     Box place(const Formula& formula, QPointF origin) const {
         Box box;
@@ -51,7 +57,7 @@ public:
     }
 
     Box measure(const Formula& formula) const {
-        return Typesetter(m_font, nullptr).place(formula, {});
+        return Typesetter(m_font, nullptr, m_advances).place(formula, {});
     }
 
     qreal em() const { return QFontMetricsF(m_font).horizontalAdvance(QLatin1Char('M')); }
@@ -70,13 +76,18 @@ private:
             m_painter->setFont(font);
             m_painter->drawText(origin, text);
         }
-        return {metrics.horizontalAdvance(text), metrics.ascent(), metrics.descent()};
+        const QString key =
+            QString::number(font.pointSizeF()) + (font.italic() ? u'i' : u'r') + text;
+        auto advance = m_advances.constFind(key);
+        if (advance == m_advances.constEnd())
+            advance = m_advances.insert(key, metrics.horizontalAdvance(text));
+        return {*advance, metrics.ascent(), metrics.descent()};
     }
 
     Box placeFraction(const Piece& piece, QPointF origin) const {
         QFont smaller = m_font;
         smaller.setPointSizeF(m_font.pointSizeF() * FractionScale);
-        const Typesetter inner(smaller, m_painter);
+        const Typesetter inner(smaller, m_painter, m_advances);
         const Box top = inner.measure(piece.numerator);
         const Box bottom = inner.measure(piece.denominator);
         const QFontMetricsF metrics(m_font);
@@ -106,6 +117,7 @@ private:
 
     QFont m_font;
     QPainter* m_painter;
+    Advances& m_advances;
 };
 
 struct GridLayout {
@@ -246,7 +258,7 @@ FormulaView::FormulaView(linear::Block block, QWidget* parent)
 
 QSize FormulaView::sizeHint() const {
     if (m_size.isEmpty()) {
-        const Typesetter typesetter(font(), nullptr);
+        const Typesetter typesetter(font(), nullptr, m_advances);
         m_size = std::visit(BlockSetter{typesetter}, m_block).toSize() + QSize(2, 2);
     }
     return m_size;
@@ -261,7 +273,7 @@ void FormulaView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
-    const Typesetter typesetter(font(), &painter);
+    const Typesetter typesetter(font(), &painter, m_advances);
     painter.translate(1, 1);
     std::visit(BlockSetter{typesetter}, m_block);
 }
@@ -269,6 +281,7 @@ void FormulaView::paintEvent(QPaintEvent*) {
 void FormulaView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_size = QSize();
+        m_advances.clear();
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -4,6 +4,8 @@
 // widget's font at any scale; its accessible name is the block's plain text.
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include "companions/linear/worded_steps.h"
@@ -26,6 +28,7 @@ protected:
 private:
     linear::Block m_block;
     mutable QSize m_size;  // laid out once for the current font
+    mutable QHash<QString, qreal> m_advances;
 };
 
 }  // namespace companions

@@ -31,7 +31,8 @@ public:
         fitHeight();
     }
 
-    QSize sizeHint() const override { return {widget()->sizeHint().width(), height()}; }
+    // Any width will do: what does not fit scrolls.
+    QSize sizeHint() const override { return {0, height()}; }
     QSize minimumSizeHint() const override { return {0, height()}; }
 
 protected:

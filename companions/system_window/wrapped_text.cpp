@@ -37,12 +37,20 @@ void WrappedText::reset() {
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout.setTextOption(option);
     m_laidOutWidth = -1;
+    m_heights.clear();
     updateGeometry();
     update();
 }
 
 int WrappedText::heightForWidth(int width) const {
-    if (width == m_laidOutWidth) return m_height;
+    const auto known = m_heights.constFind(width);
+    if (known != m_heights.constEnd()) return *known;
+    const int height = layOut(width);
+    m_heights.insert(width, height);
+    return height;
+}
+
+int WrappedText::layOut(int width) const {
     qreal height = 0;
     m_layout.beginLayout();
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
@@ -52,13 +60,13 @@ int WrappedText::heightForWidth(int width) const {
     }
     m_layout.endLayout();
     m_laidOutWidth = width;
-    m_height = m_text.isEmpty() ? 0 : static_cast<int>(std::ceil(height));
-    return m_height;
+    return m_text.isEmpty() ? 0 : static_cast<int>(std::ceil(height));
 }
 
+// The height of one line: a layout asks heightForWidth for the real one.
 QSize WrappedText::sizeHint() const {
-    const int width = fontMetrics().averageCharWidth() * PreferredCharacters;
-    return {width, heightForWidth(width)};
+    return {fontMetrics().averageCharWidth() * PreferredCharacters,
+            m_text.isEmpty() ? 0 : fontMetrics().height()};
 }
 
 QSize WrappedText::minimumSizeHint() const {
@@ -67,7 +75,7 @@ QSize WrappedText::minimumSizeHint() const {
 }
 
 void WrappedText::paintEvent(QPaintEvent*) {
-    heightForWidth(width());
+    if (m_laidOutWidth != width()) layOut(width());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     m_layout.draw(&painter, QPointF(0, 0));

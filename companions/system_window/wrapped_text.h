@@ -1,9 +1,10 @@
 // Text wrapped to the width it is given, at spaces or, where a word is longer than a line, as a
 // long fraction of thousands of digits is, anywhere inside it; so it never widens its window.
-// Lines of the text are separated by "\n". It is laid out once per width, which keeps a page of
-// steps quick to build and resize.
+// Lines of the text are separated by "\n". Its height is computed once per width, which keeps a
+// page of steps quick to build and resize.
 #pragma once
 
+#include <QHash>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -29,11 +30,13 @@ protected:
 
 private:
     void reset();
+    // Breaks the text into lines `width` wide; returns their height.
+    int layOut(int width) const;
 
     QString m_text;
     mutable QTextLayout m_layout;
     mutable int m_laidOutWidth = -1;
-    mutable int m_height = 0;
+    mutable QHash<int, int> m_heights;  // by width, since a layout asks for a few widths in turn
 };
 
 }  // namespace companions

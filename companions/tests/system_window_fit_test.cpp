@@ -34,9 +34,27 @@ class TestSystemWindowFit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void staysInsideTheScreen_data();
     void staysInsideTheScreen();
 };
+
+// The first solve after start also loads the fonts of the steps; it is logged on its own, and
+// the rows below measure a window of a program already running.
+void TestSystemWindowFit::initTestCase() {
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % 5 == 0 ? 2 : 1));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    qInfo("first solve after start, trivalo, 1 digit: answered in %.1f ms after Enter",
+          static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
 
 void TestSystemWindowFit::staysInsideTheScreen_data() {
     QTest::addColumn<int>("unknowns");
