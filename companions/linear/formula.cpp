@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -59,6 +60,11 @@ Formula fraction(Formula numerator, Formula denominator) {
 
 void append(Formula& formula, const Formula& more) {
     formula.insert(formula.end(), more.begin(), more.end());
+}
+
+void append(Formula& formula, Formula&& more) {
+    formula.insert(formula.end(), std::make_move_iterator(more.begin()),
+                   std::make_move_iterator(more.end()));
 }
 
 Formula number(const mpq_class& value) {

@@ -34,6 +34,7 @@ Formula symbol(std::string_view text);
 Formula unknown(std::size_t column);
 Formula fraction(Formula numerator, Formula denominator);
 void append(Formula& formula, const Formula& more);
+void append(Formula& formula, Formula&& more);
 
 // "5", "−7/2".
 Formula number(const mpq_class& value);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstddef>
+#include <utility>
 
 #include "companions/linear/worded_steps.h"
 #include "companions/system_window/formula_view.h"
@@ -88,19 +89,19 @@ void StepsView::showSteps(const linear::Solution& solution) {
     headingFont.setBold(true);
     QFont mathFont = font();
     mathFont.setPointSizeF(mathFont.pointSizeF() * MathScale);
-    for (const linear::WordedSection& section : linear::wordedSteps(solution)) {
+    for (linear::WordedSection& section : linear::wordedSteps(solution)) {
         auto* heading = new WrappedText(QString::fromStdString(section.heading), m_page);
         heading->setFont(headingFont);
         if (m_layout->count() > 0) m_layout->addSpacing(indent / 2);
         m_layout->addWidget(heading);
         for (std::size_t i = 0; i < section.steps.size(); ++i) {
-            const linear::WordedStep& step = section.steps[i];
+            linear::WordedStep& step = section.steps[i];
             m_layout->addWidget(new WrappedText(
                 QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(step.sentence), m_page));
-            for (const linear::Block& block : step.blocks) {
+            for (linear::Block& block : step.blocks) {
                 auto* row = new QHBoxLayout;
                 row->addSpacing(indent);
-                auto* view = new FormulaView(block);
+                auto* view = new FormulaView(std::move(block));
                 view->setFont(mathFont);
                 row->addWidget(new BlockArea(view, m_page));
                 m_layout->addLayout(row);

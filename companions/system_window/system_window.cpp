@@ -77,6 +77,13 @@ protected:
     }
 };
 
+// As tall as fitAnswerArea() allows where the window has room, shorter where it has not.
+class AnswerArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), maximumHeight()}; }
+};
+
 const Program& programFor(std::size_t unknowns) {
     for (const Program& program : Programs) {
         if (program.unknowns == unknowns) return program;
@@ -222,7 +229,7 @@ void SystemWindow::createResultArea() {
     m_answer->setObjectName(QStringLiteral("AnswerText"));
     m_answer->setFont(scaled(font(), EquationScale));
 
-    m_answerArea = new QScrollArea(this);
+    m_answerArea = new AnswerArea(this);
     m_answerArea->setObjectName(QStringLiteral("AnswerArea"));
     m_answerArea->setWidget(m_answer);
     m_answerArea->setWidgetResizable(true);

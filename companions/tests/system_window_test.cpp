@@ -10,9 +10,11 @@
 #include <QScrollArea>
 #include <QtTest>
 #include <cstddef>
+#include <cstdint>
 
 #include "companions/system_window/formula_view.h"
 #include "companions/system_window/wrapped_text.h"
+#include "long_digits.h"
 
 namespace {
 
@@ -307,8 +309,7 @@ void TestSystemWindow::longValuesWrapInsideTheWindow() {
     const QSize before = window.size();
     const QList<QLineEdit*> fields = fieldsOf(window, 3);
     for (qsizetype i = 0; i < fields.size(); ++i)
-        fields[i]->setText(QString(300, QLatin1Char('1' + static_cast<char>(i % 9))) +
-                           QString::number(i));
+        fields[i]->setText(digits(300, static_cast<std::uint32_t>(i)));
     QTest::keyClick(fields.back(), Qt::Key_Return);
     QCoreApplication::processEvents();
 
@@ -318,7 +319,7 @@ void TestSystemWindow::longValuesWrapInsideTheWindow() {
     const auto* area = window.findChild<QScrollArea*>("AnswerArea");
     QCOMPARE(area->widget()->width(), area->viewport()->width());
     QVERIFY(area->height() <= window.height() / 2);
-    QVERIFY(area->widget()->height() > area->height());  // the rest scrolls
+    QTRY_VERIFY(area->widget()->height() > area->height());  // the rest scrolls
 }
 
 QTEST_MAIN(TestSystemWindow)
