@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "companions/linear/elimination.h"
 #include "companions/linear/number_text.h"
 #include "companions/linear/word_list.h"
 

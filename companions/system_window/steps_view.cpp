@@ -62,54 +62,54 @@ StepsView::StepsView(QWidget* parent) : QScrollArea(parent) {
     clear();
 }
 
-void StepsView::clear() {
-    delete takeWidget();
-    m_page = new QWidget;
-    m_page->setBackgroundRole(QPalette::Base);
-    m_layout = new QVBoxLayout(m_page);
-    m_placeholder = new QLabel(QString::fromUtf8(Placeholder), m_page);
-    m_placeholder->setForegroundRole(QPalette::PlaceholderText);
-    m_layout->addWidget(m_placeholder);
-    m_layout->addStretch(1);
-    setWidget(m_page);
+QVBoxLayout* StepsView::newPage() {
+    auto* page = new QWidget;
+    page->setBackgroundRole(QPalette::Base);
+    return new QVBoxLayout(page);
 }
 
-bool StepsView::isEmpty() const {
-    return m_placeholder != nullptr;
+// Shown once filled, so that the page is laid out once.
+void StepsView::showPage(QVBoxLayout* page) {
+    page->addStretch(1);
+    delete takeWidget();
+    setWidget(page->parentWidget());
+}
+
+void StepsView::clear() {
+    QVBoxLayout* page = newPage();
+    auto* placeholder = new QLabel(QString::fromUtf8(Placeholder));
+    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    page->addWidget(placeholder);
+    showPage(page);
 }
 
 void StepsView::showSteps(const linear::Solution& solution) {
-    delete takeWidget();
-    m_page = new QWidget;
-    m_page->setBackgroundRole(QPalette::Base);
-    m_layout = new QVBoxLayout(m_page);
-    m_placeholder = nullptr;
+    QVBoxLayout* page = newPage();
     const int indent = fontMetrics().horizontalAdvance(QStringLiteral("MM"));
     QFont headingFont = font();
     headingFont.setBold(true);
     QFont mathFont = font();
     mathFont.setPointSizeF(mathFont.pointSizeF() * MathScale);
     for (linear::WordedSection& section : linear::wordedSteps(solution)) {
-        auto* heading = new WrappedText(QString::fromStdString(section.heading), m_page);
+        auto* heading = new WrappedText(QString::fromStdString(section.heading));
         heading->setFont(headingFont);
-        if (m_layout->count() > 0) m_layout->addSpacing(indent / 2);
-        m_layout->addWidget(heading);
+        if (page->count() > 0) page->addSpacing(indent / 2);
+        page->addWidget(heading);
         for (std::size_t i = 0; i < section.steps.size(); ++i) {
             linear::WordedStep& step = section.steps[i];
-            m_layout->addWidget(new WrappedText(
-                QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(step.sentence), m_page));
+            page->addWidget(new WrappedText(QStringLiteral("%1. ").arg(i + 1) +
+                                            QString::fromStdString(step.sentence)));
             for (linear::Block& block : step.blocks) {
                 auto* row = new QHBoxLayout;
                 row->addSpacing(indent);
                 auto* view = new FormulaView(std::move(block));
                 view->setFont(mathFont);
-                row->addWidget(new BlockArea(view, m_page));
-                m_layout->addLayout(row);
+                row->addWidget(new BlockArea(view, nullptr));
+                page->addLayout(row);
             }
         }
     }
-    m_layout->addStretch(1);
-    setWidget(m_page);
+    showPage(page);
 }
 
 }  // namespace companions

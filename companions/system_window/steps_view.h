@@ -7,7 +7,6 @@
 
 #include "companions/linear/solution.h"
 
-class QLabel;
 class QVBoxLayout;
 
 namespace companions {
@@ -18,12 +17,11 @@ public:
 
     void showSteps(const linear::Solution& solution);
     void clear();
-    bool isEmpty() const;
 
 private:
-    QWidget* m_page = nullptr;
-    QVBoxLayout* m_layout = nullptr;
-    QLabel* m_placeholder = nullptr;
+    // A page to fill, by its layout, and to show in place of the one shown.
+    static QVBoxLayout* newPage();
+    void showPage(QVBoxLayout* page);
 };
 
 }  // namespace companions
