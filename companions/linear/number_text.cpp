@@ -40,7 +40,7 @@ DecimalText scientificText(const mpq_class& value) {
         --belowOne;
     }
     std::string text = sign(value) + mpz_class(mantissa / 10).get_str(10);
-    if (!exact || mantissa % 10 != 0) text += "," + mpz_class(mantissa % 10).get_str(10);
+    if (!exact || mantissa % 10 != 0) text.append(",").append(mpz_class(mantissa % 10).get_str(10));
     text += "·10⁻";
     for (const char digit : std::to_string(belowOne))
         text += Superscripts[static_cast<std::size_t>(digit - '0')];

@@ -126,7 +126,11 @@ std::string sectionText(const WordedSection& section) {
     std::string text = section.heading + "\n";
     for (std::size_t i = 0; i < section.steps.size(); ++i) {
         const WordedStep& step = section.steps[i];
-        text += "\n" + std::to_string(i + 1) + ". " + step.sentence + "\n";
+        text.append("\n")
+            .append(std::to_string(i + 1))
+            .append(". ")
+            .append(step.sentence)
+            .append("\n");
         for (const Block& block : step.blocks) {
             for (const std::string& line : std::visit(PlainBlock{}, block))
                 text += Indent + line + "\n";
@@ -160,7 +164,7 @@ std::string blockText(const Block& block) {
 std::string stepsText(const Solution& solution) {
     std::string text;
     for (const WordedSection& section : wordedSteps(solution))
-        text += (text.empty() ? "" : "\n") + sectionText(section);
+        text.append(text.empty() ? "" : "\n").append(sectionText(section));
     return text;
 }
 

@@ -20,7 +20,7 @@ std::string unknownName(std::size_t column) {
     return std::string(UnknownNames[column]);
 }
 std::string label(std::size_t row) {
-    return "E" + std::string(Subscripts[row]);
+    return std::string("E").append(Subscripts[row]);
 }
 Formula labelFormula(std::size_t row) {
     return symbol(label(row));
