@@ -231,6 +231,7 @@ void SystemWindow::createResultArea() {
 
     m_answerArea = new AnswerArea(this);
     m_answerArea->setObjectName(QStringLiteral("AnswerArea"));
+    m_answerArea->setAccessibleName(QStringLiteral("Resposta"));
     m_answerArea->setWidget(m_answer);
     m_answerArea->setWidgetResizable(true);
     m_answerArea->setFrameShape(QFrame::NoFrame);
