@@ -2,12 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
-#include <string>
 #include <utility>
-
-#include "companions/linear/equation_text.h"
-#include "companions/linear/number_text.h"
 
 namespace linear {
 namespace {
@@ -45,34 +42,14 @@ mpq_class productValue(const Matrix& square, const SignedProduct& product) {
     return product.negative ? mpq_class(-value) : value;
 }
 
-std::string productFactors(const Matrix& square, const SignedProduct& product) {
-    std::string text;
-    for (std::size_t row = 0; row < square.size(); ++row)
-        text += (row == 0 ? "" : "·") + factorText(square[row][product.columns[row]]);
-    return text;
-}
-
-// A zero product keeps the sign it has in the formula.
-std::string signedTerm(const mpq_class& value, bool negative, bool first) {
-    if (first) return fractionText(value);
-    return (value < 0 || (value == 0 && negative) ? " - " : " + ") + fractionText(abs(value));
-}
-
-Step determinantStep(std::string explanation, const std::string& name, const Matrix& square) {
-    Step step{std::move(explanation), determinantLines(name, square)};
-    std::string products = name + " =";
-    std::string values = std::string(name.size(), ' ') + " = ";
-    bool first = true;
+Determinant determinantStep(std::optional<std::size_t> column, const Matrix& square) {
+    Determinant step{column, square, {}, determinant(square)};
     for (const SignedProduct& product : productsOf(square)) {
-        products += (product.negative ? " - "
-                     : first          ? " "
-                                      : " + ") +
-                    productFactors(square, product);
-        values += signedTerm(productValue(square, product), product.negative, first);
-        first = false;
+        DeterminantTerm term{product.negative, {}, productValue(square, product)};
+        for (std::size_t row = 0; row < square.size(); ++row)
+            term.factors.push_back(square[row][product.columns[row]]);
+        step.terms.push_back(std::move(term));
     }
-    step.lines.push_back(products);
-    step.lines.push_back(values + " = " + fractionText(determinant(square)));
     return step;
 }
 
@@ -89,14 +66,6 @@ Matrix withConstants(const Matrix& augmented, std::size_t column) {
     return square;
 }
 
-std::string quotientText(const std::string& name, const mpq_class& numerator,
-                         const mpq_class& denominator) {
-    const std::string top =
-        numerator.get_den() == 1 ? fractionText(numerator) : factorText(numerator);
-    return name + " = D" + name + "/D = " + top + "/" + factorText(denominator) + " = " +
-           fractionText(numerator / denominator);
-}
-
 }  // namespace
 
 mpq_class determinant(const Matrix& square) {
@@ -107,30 +76,20 @@ mpq_class determinant(const Matrix& square) {
 
 CramerRule cramerRule(const Matrix& augmented) {
     const Matrix square = coefficients(augmented);
-    const mpq_class d = determinant(square);
-    CramerRule rule{d, {}};
-    std::vector<Step>& steps = rule.steps;
-    steps.push_back(determinantStep(
-        square.size() == 3
-            ? "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:"
-            : "Calcule D, o determinante dos coeficientes das incógnitas:",
-        "D", square));
-    if (d == 0) {
-        steps.push_back(
-            {"Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.", {}});
+    CramerRule rule{determinant(square), {}};
+    rule.steps.emplace_back(determinantStep(std::nullopt, square));
+    if (rule.determinant == 0) {
+        rule.steps.emplace_back(CramerNotApplicable{});
         return rule;
     }
-    Step quotients{"Divida cada determinante por D:", {}};
+    CramerQuotients quotients{rule.determinant, {}, {}};
     for (std::size_t column = 0; column < square.size(); ++column) {
-        const std::string unknown(UnknownNames[column]);
-        const Matrix replaced = withConstants(augmented, column);
-        steps.push_back(determinantStep("Calcule D" + unknown +
-                                            ", o determinante com a coluna de " + unknown +
-                                            " trocada pelos termos independentes:",
-                                        "D" + unknown, replaced));
-        quotients.lines.push_back(quotientText(unknown, determinant(replaced), d));
+        Determinant replaced = determinantStep(column, withConstants(augmented, column));
+        quotients.numerators.push_back(replaced.value);
+        quotients.values.push_back(replaced.value / rule.determinant);
+        rule.steps.emplace_back(std::move(replaced));
     }
-    steps.push_back(quotients);
+    rule.steps.emplace_back(std::move(quotients));
     return rule;
 }
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "companions/linear/solution.h"
+#include "companions/linear/trace.h"
 
 namespace linear {
 

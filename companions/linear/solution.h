@@ -1,38 +1,21 @@
 // What solving a system gives: its kind, its values or the shape of its solutions, and the
-// steps that lead there, ready to be shown as text.
+// steps that lead there, as a trace (trace.h).
 #pragma once
 
 #include <gmpxx.h>
 
 #include <array>
-#include <string>
 #include <string_view>
 #include <vector>
 
-namespace linear {
+#include "companions/linear/trace.h"
 
-// Rows of rationals; an augmented matrix has n rows of n coefficients and the constant.
-using Row = std::vector<mpq_class>;
-using Matrix = std::vector<Row>;
+namespace linear {
 
 enum class SolutionKind {
     Unique,    // possível e determinado
     None,      // impossível
     Infinite,  // possível e indeterminado
-};
-
-// One unknown of a system with infinitely many solutions: either free, or
-// constant + sum of coefficients[j] * unknown j, where only free unknowns j have nonzero
-// coefficients.
-struct VariableExpression {
-    bool free = false;
-    mpq_class constant;
-    std::vector<mpq_class> coefficients;
-};
-
-struct Step {
-    std::string explanation;         // what to do, in one or two sentences
-    std::vector<std::string> lines;  // the system or the computation after it, for a monospace font
 };
 
 struct Solution {

@@ -1,26 +1,39 @@
 #include "companions/linear/solution_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "companions/linear/equation_text.h"
+#include "companions/linear/formula.h"
 #include "companions/linear/number_text.h"
 #include "companions/linear/word_list.h"
+#include "companions/linear/worded_steps.h"
 
 namespace linear {
 namespace {
 
+constexpr const char* Indent = "     ";
+constexpr const char* BesideSystem = "    ";
+
 std::string uniqueAnswer(const std::vector<mpq_class>& values) {
     std::string text = "Sistema possível e determinado: uma única solução.";
     bool rounded = false;
+    bool scientific = false;
     for (std::size_t column = 0; column < values.size(); ++column) {
         text.append("\n")
             .append(UnknownNames[column])
             .append(" = ")
             .append(valueText(values[column]));
-        rounded = rounded || (values[column].get_den() != 1 && !decimalText(values[column]).exact);
+        if (values[column].get_den() == 1) continue;
+        const DecimalText decimal = decimalText(values[column]);
+        rounded = rounded || !decimal.exact;
+        scientific = scientific || (decimal.scientific && !decimal.exact);
     }
-    if (rounded)
+    if (scientific)
+        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
+                "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
+    else if (rounded)
         text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
                 " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
     return text;
@@ -34,24 +47,94 @@ std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
         if (general[column].free)
             free.push_back(name);
         else
-            dependent += "\n" + name + " = " + expressionText(general[column]);
+            dependent += "\n" + name + " = " + plainText(expression(general[column]));
     }
     const std::string freeSentence =
         free.size() == 1
             ? "A incógnita " + free.front() + " é livre: pode ter qualquer valor."
             : "As incógnitas " + wordList(free) + " são livres: podem ter quaisquer valores.";
-    return "Sistema possível e indeterminado: infinitas soluções.\n" + freeSentence + dependent;
+    return "Sistema possível e indeterminado: infinitas soluções.\n" + freeSentence + dependent +
+           "\nS = " + plainText(solutionSet(general));
 }
 
-std::string section(const std::string& heading, const std::vector<Step>& steps) {
-    std::string text = heading + "\n";
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+std::string padded(const std::string& text, std::size_t width, Align align) {
+    const std::size_t gap = width - std::min(width, textWidth(text));
+    switch (align) {
+        case Align::Left:
+            return text + std::string(gap, ' ');
+        case Align::Center:
+            return std::string(gap / 2, ' ') + text + std::string(gap - gap / 2, ' ');
+        case Align::Right:
+            return std::string(gap, ' ') + text;
+    }
+    return text;
+}
+
+// One line per row; empty columns take no room, and a column of cells is one space from the next.
+std::vector<std::string> gridLines(const Grid& grid, std::string_view separator) {
+    std::vector<std::size_t> widths(grid.alignment.size(), 0);
+    for (const auto& row : grid.rows) {
+        for (std::size_t j = 0; j < row.size(); ++j)
+            widths[j] = std::max(widths[j], textWidth(plainText(row[j])));
+    }
+    std::vector<std::string> lines;
+    for (const auto& row : grid.rows) {
+        std::string line;
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            if (widths[j] == 0) continue;
+            if (!line.empty()) line += separator;
+            line += padded(plainText(row[j]), widths[j], grid.alignment[j]);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct PlainBlock {
+    std::vector<std::string> operator()(const SystemBlock& block) const {
+        std::vector<std::string> lines = gridLines(block.grid, " ");
+        if (!block.changed.empty())
+            lines[block.changed.front()] += BesideSystem + plainText(block.operation);
+        return lines;
+    }
+
+    std::vector<std::string> operator()(const DeterminantBlock& block) const {
+        const std::string name = plainText(block.name) + " = ";
+        const std::size_t nameRow = (block.entries.rows.size() - 1) / 2;
+        std::vector<std::string> lines;
+        for (const std::string& entries : gridLines(block.entries, "  ")) {
+            const bool named = lines.size() == nameRow;
+            lines.push_back((named ? name : std::string(textWidth(name), ' ')) + "|  " + entries +
+                            "  |");
+        }
+        return lines;
+    }
+
+    std::vector<std::string> operator()(const Equalities& block) const {
+        std::size_t width = 0;
+        for (const Equality& line : block.lines)
+            width = std::max(width, textWidth(plainText(line.left)));
+        std::vector<std::string> lines;
+        for (const Equality& line : block.lines)
+            lines.push_back(padded(plainText(line.left), width, Align::Right) + " = " +
+                            plainText(line.right));
+        return lines;
+    }
+};
+
+std::string sectionText(const WordedSection& section) {
+    std::string text = section.heading + "\n";
+    for (std::size_t i = 0; i < section.steps.size(); ++i) {
+        const WordedStep& step = section.steps[i];
         text.append("\n")
             .append(std::to_string(i + 1))
             .append(". ")
-            .append(steps[i].explanation)
+            .append(step.sentence)
             .append("\n");
-        for (const std::string& line : steps[i].lines) text += "     " + line + "\n";
+        for (const Block& block : step.blocks) {
+            for (const std::string& line : std::visit(PlainBlock{}, block))
+                text += Indent + line + "\n";
+        }
     }
     return text;
 }
@@ -64,17 +147,25 @@ std::string answerText(const Solution& solution) {
             return uniqueAnswer(solution.values);
         case SolutionKind::None:
             return "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
-                   "todas "
-                   "as equações ao mesmo tempo.";
+                   "todas as equações ao mesmo tempo.";
         case SolutionKind::Infinite:
             return infiniteAnswer(solution.general);
     }
     return {};
 }
 
+std::string blockText(const Block& block) {
+    std::string text;
+    for (const std::string& line : std::visit(PlainBlock{}, block))
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 std::string stepsText(const Solution& solution) {
-    return section("Método da eliminação (escalonamento)", solution.elimination) + "\n" +
-           section("Regra de Cramer", solution.cramer);
+    std::string text;
+    for (const WordedSection& section : wordedSteps(solution))
+        text.append(text.empty() ? "" : "\n").append(sectionText(section));
+    return text;
 }
 
 }  // namespace linear

@@ -1,16 +1,20 @@
 #include "companions/system_window/system_window.h"
 
-#include <QFontDatabase>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -21,6 +25,8 @@
 #include "companions/linear/solution_text.h"
 #include "companions/linear/solve.h"
 #include "companions/system_window/field_names.h"
+#include "companions/system_window/steps_view.h"
+#include "companions/system_window/wrapped_text.h"
 
 namespace companions {
 namespace {
@@ -46,9 +52,37 @@ constexpr const char* Hint =
 constexpr qreal EquationScale = 1.3;
 constexpr qreal HeadingScale = 1.2;
 constexpr QSize InitialSize{760, 680};
+// Room left on the screen for the window manager's title bar and borders.
+constexpr QSize FrameAllowance{16, 48};
+// The answer shows this many lines at most, or a quarter of the screen's height if that is
+// more, and scrolls beyond.
+constexpr int AnswerLines = 4;
 
 constexpr const char* InvalidFieldStyle =
     "QLineEdit[invalid=\"true\"] { border: 2px solid #c62828; background-color: #fdecea; }";
+
+// Enter presses a focused button, as Space does: a plain window, unlike a dialog, has no
+// default button to take it.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+// As tall as fitAnswerArea() allows where the window has room, shorter where it has not.
+class AnswerArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), maximumHeight()}; }
+};
 
 const Program& programFor(std::size_t unknowns) {
     for (const Program& program : Programs) {
@@ -101,7 +135,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     layout->addLayout(createButtons());
     createResultArea();
     layout->addWidget(m_error);
-    layout->addWidget(m_answer);
+    layout->addWidget(m_answerArea);
     layout->addWidget(stepsCaption);
     layout->addWidget(m_steps, 1);
 
@@ -109,7 +143,11 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
         setTabOrder(m_fields[index - 1], m_fields[index]);
     setTabOrder(m_fields.back(), m_solveButton);
     setTabOrder(m_solveButton, m_clearButton);
-    resize(InitialSize);
+    setTabOrder(m_clearButton, m_copyButton);
+    const QSize room = screen()->availableGeometry().size() - FrameAllowance;
+    setMaximumWidth(room.width());
+    resize(InitialSize.boundedTo(room));
+    fitAnswerArea();
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
@@ -161,12 +199,21 @@ QLayout* SystemWindow::createButtons() {
     m_solveButton->setObjectName(QStringLiteral("SolveButton"));
     m_clearButton = new QPushButton(QStringLiteral("Limpar"), this);
     m_clearButton->setObjectName(QStringLiteral("ClearButton"));
+    m_copyButton = new QPushButton(QStringLiteral("Copiar"), this);
+    m_copyButton->setObjectName(QStringLiteral("CopyButton"));
+    m_copyButton->setToolTip(QStringLiteral("Copia a resposta e a resolução, em texto simples"));
+    m_copyButton->setEnabled(false);
     connect(m_solveButton, &QPushButton::clicked, this, &SystemWindow::solve);
     connect(m_clearButton, &QPushButton::clicked, this, &SystemWindow::clear);
+    connect(m_copyButton, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_plainText); });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_solveButton);
-    buttons->addWidget(m_clearButton);
+    auto* enterPresses = new EnterPressesButton(this);
+    for (QPushButton* button : {m_solveButton, m_clearButton, m_copyButton}) {
+        button->installEventFilter(enterPresses);
+        buttons->addWidget(button);
+    }
     buttons->addStretch(1);
     return buttons;
 }
@@ -178,20 +225,39 @@ void SystemWindow::createResultArea() {
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
     m_error->hide();
 
-    m_answer = new QLabel(this);
-    m_answer->setObjectName(QStringLiteral("AnswerLabel"));
-    m_answer->setAccessibleName(QStringLiteral("Resposta"));
-    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_answer->setWordWrap(true);
+    m_answer = new WrappedText;
+    m_answer->setObjectName(QStringLiteral("AnswerText"));
     m_answer->setFont(scaled(font(), EquationScale));
 
-    m_steps = new QPlainTextEdit(this);
-    m_steps->setObjectName(QStringLiteral("StepsView"));
-    m_steps->setAccessibleName(QStringLiteral("Resolução passo a passo"));
-    m_steps->setReadOnly(true);
-    m_steps->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_steps->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_steps->setPlaceholderText(QStringLiteral("A resolução passo a passo aparece aqui."));
+    m_answerArea = new AnswerArea(this);
+    m_answerArea->setObjectName(QStringLiteral("AnswerArea"));
+    m_answerArea->setAccessibleName(QStringLiteral("Resposta"));
+    m_answerArea->setWidget(m_answer);
+    m_answerArea->setWidgetResizable(true);
+    m_answerArea->setFrameShape(QFrame::NoFrame);
+    m_answerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_answerArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    m_steps = new StepsView(this);
+}
+
+void SystemWindow::showAnswer(const QString& answer) {
+    m_answer->setText(answer);
+    fitAnswerArea();
+}
+
+void SystemWindow::fitAnswerArea() {
+    const int lineHeight = m_answer->fontMetrics().lineSpacing();
+    const int most = std::max(AnswerLines * lineHeight, screen()->availableGeometry().height() / 4);
+    const int needed = m_answer->heightForWidth(m_answerArea->viewport()->width());
+    // On a short screen the answer gives way to the steps down to two lines, and scrolls.
+    m_answerArea->setMinimumHeight(std::min(needed, 2 * lineHeight));
+    m_answerArea->setMaximumHeight(std::min(needed, most));
+}
+
+void SystemWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitAnswerArea();
 }
 
 void SystemWindow::solve() {
@@ -213,8 +279,10 @@ void SystemWindow::solve() {
         system[index / (m_unknowns + 1)][index % (m_unknowns + 1)] = std::get<mpq_class>(reading);
     }
     if (firstInvalid) {
-        m_answer->clear();
+        showAnswer(QString());
         m_steps->clear();
+        m_plainText.clear();
+        m_copyButton->setEnabled(false);
         m_error->setText(errors.join(QLatin1Char('\n')));
         m_error->show();
         firstInvalid->setFocus();
@@ -224,8 +292,11 @@ void SystemWindow::solve() {
     const linear::Solution solution = linear::solveSystem(system);
     m_error->hide();
     m_error->clear();
-    m_answer->setText(toQString(linear::answerText(solution)));
-    m_steps->setPlainText(toQString(linear::stepsText(solution)));
+    const QString answer = toQString(linear::answerText(solution));
+    showAnswer(answer);
+    m_steps->showSteps(solution);
+    m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(solution));
+    m_copyButton->setEnabled(true);
 }
 
 void SystemWindow::clear() {
@@ -235,8 +306,10 @@ void SystemWindow::clear() {
     }
     m_error->hide();
     m_error->clear();
-    m_answer->clear();
+    showAnswer(QString());
     m_steps->clear();
+    m_plainText.clear();
+    m_copyButton->setEnabled(false);
     m_fields.front()->setFocus();
 }
 

@@ -4,8 +4,13 @@
 // back; it does no arithmetic. A field that does not read is marked, focused and explained,
 // and then nothing is solved.
 //
+// The window fits the screen: it never grows wider than the screen's available area, and a
+// long answer wraps, breaking long digit strings, and scrolls inside its own area. "Copiar"
+// puts the answer and the steps, as plain text, on the clipboard.
+//
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
-// (i from 1), "SolveButton", "ClearButton", "ErrorLabel", "AnswerLabel", "StepsView".
+// (i from 1), "SolveButton", "ClearButton", "CopyButton", "ErrorLabel", "AnswerArea",
+// "AnswerText" (a WrappedText), "StepsView".
 // A marked field has the property "invalid" set to true.
 #pragma once
 
@@ -17,15 +22,21 @@ class QFont;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace companions {
+
+class StepsView;
+class WrappedText;
 
 class SystemWindow : public QWidget {
 public:
     // Throws std::invalid_argument unless `unknowns` is 2 or 3.
     explicit SystemWindow(std::size_t unknowns, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QGridLayout* createEquationRows();
@@ -34,6 +45,9 @@ private:
     void createResultArea();
     void solve();
     void clear();
+    void showAnswer(const QString& answer);
+    // As tall as the answer, up to a limit beyond which it scrolls.
+    void fitAnswerArea();
     // An empty `problem` clears the mark.
     void markField(QLineEdit* field, const QString& problem);
 
@@ -41,9 +55,12 @@ private:
     std::vector<QLineEdit*> m_fields;  // equation by equation, each ending with its constant
     QPushButton* m_solveButton = nullptr;
     QPushButton* m_clearButton = nullptr;
+    QPushButton* m_copyButton = nullptr;
     QLabel* m_error = nullptr;
-    QLabel* m_answer = nullptr;
-    QPlainTextEdit* m_steps = nullptr;
+    WrappedText* m_answer = nullptr;
+    QScrollArea* m_answerArea = nullptr;
+    StepsView* m_steps = nullptr;
+    QString m_plainText;  // what "Copiar" copies
 };
 
 }  // namespace companions

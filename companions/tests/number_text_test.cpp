@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "companions/linear/equation_text.h"
+#include "companions/linear/formula.h"
 #include "rational_literal.h"
 
 namespace {
@@ -29,21 +29,26 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ValueText,
     testing::Values(
         // whole numbers need no decimal
-        ValueCase{"5", "5"}, ValueCase{"-12", "-12"}, ValueCase{"0", "0"},
+        ValueCase{"5", "5"}, ValueCase{"-12", "−12"}, ValueCase{"0", "0"},
         ValueCase{"123456789012345678901234567890", "123456789012345678901234567890"},
         // terminating decimals are exact
-        ValueCase{"-7/2", "-7/2 = -3,5"}, ValueCase{"1/8", "1/8 = 0,125"},
+        ValueCase{"-7/2", "−7/2 = −3,5"}, ValueCase{"1/8", "1/8 = 0,125"},
         ValueCase{"1/1000000", "1/1000000 = 0,000001"},
         ValueCase{"123456789012345678901/2", "123456789012345678901/2 = 61728394506172839450,5"},
         // the rest is rounded to six places, to nearest, halves away from zero
-        ValueCase{"2/3", "2/3 ≈ 0,666667"}, ValueCase{"-2/3", "-2/3 ≈ -0,666667"},
+        ValueCase{"2/3", "2/3 ≈ 0,666667"}, ValueCase{"-2/3", "−2/3 ≈ −0,666667"},
         ValueCase{"1/7", "1/7 ≈ 0,142857"}, ValueCase{"1/1024", "1/1024 ≈ 0,000977"},
         ValueCase{"1/2000000", "1/2000000 ≈ 0,000001"},
-        ValueCase{"-1/2000000", "-1/2000000 ≈ -0,000001"},
+        ValueCase{"-1/2000000", "−1/2000000 ≈ −0,000001"},
         ValueCase{"2999999/3000000", "2999999/3000000 ≈ 1,000000"},
-        // a value that rounds to zero shows no sign
-        ValueCase{"1/10000000", "1/10000000 ≈ 0,000000"},
-        ValueCase{"-1/10000000", "-1/10000000 ≈ 0,000000"}));
+        // what would round to zero is written with two significant digits and its sign
+        ValueCase{"1/10000000", "1/10000000 = 1·10⁻⁷"},
+        ValueCase{"-1/10000000", "−1/10000000 = −1·10⁻⁷"},
+        ValueCase{"-3/2500000000", "−3/2500000000 = −1,2·10⁻⁹"},
+        ValueCase{"-1/800000000", "−1/800000000 ≈ −1,3·10⁻⁹"},
+        ValueCase{"4996/10000000000", "1249/2500000000 ≈ 5,0·10⁻⁷"},
+        ValueCase{"996/10000000000", "249/2500000000 ≈ 1,0·10⁻⁷"},
+        ValueCase{"1/3000000000000000000000", "1/3000000000000000000000 ≈ 3,3·10⁻²²"}));
 
 struct ExpressionCase {
     const char* name;
@@ -62,35 +67,22 @@ TEST_P(ExpressionText, WritesOverCommonDenominator) {
     expression.constant = rational(GetParam().coefficients.front());
     for (std::size_t j = 1; j < GetParam().coefficients.size(); ++j)
         expression.coefficients.push_back(rational(GetParam().coefficients[j]));
-    EXPECT_EQ(linear::expressionText(expression), GetParam().text);
+    EXPECT_EQ(linear::plainText(linear::expression(expression)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, ExpressionText,
-    testing::Values(ExpressionCase{"integers", {"2", "-1", "0"}, "2 - x"},
-                    ExpressionCase{"constant only", {"-5/3", "0", "0"}, "-5/3"},
-                    ExpressionCase{"zero", {"0", "0", "0"}, "0"},
-                    ExpressionCase{"unit coefficient", {"0", "0", "1"}, "y"},
-                    ExpressionCase{"common denominator", {"5/3", "-2/3", "0"}, "(5 - 2x)/3"},
-                    ExpressionCase{"single fraction term", {"0", "2/3", "0"}, "2x/3"},
-                    ExpressionCase{
-                        "mixed denominators", {"1/2", "0", "-1/3", "1/6"}, "(3 - 2y + z)/6"}));
-
-TEST(SystemLines, AlignsTermsAndShowsEquationsWithoutUnknowns) {
-    const std::vector<std::string> lines =
-        linear::systemLines(matrix({{"1", "1", "111"}, {"0", "-2", "-78"}, {"0", "0", "5"}}));
-    const std::vector<std::string> expected{
-        "x +  y = 111",
-        "  - 2y = -78",
-        "     0 =   5",
-    };
-    EXPECT_EQ(lines, expected);
-}
-
-TEST(SystemLines, PutsFractionalCoefficientsInParentheses) {
-    EXPECT_EQ(
-        linear::equationText({rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")}),
-        "-(3/4)x + (1/2)y - z = 1/3");
-}
+    testing::Values(
+        ExpressionCase{"integers", {"2", "-1", "0"}, "2 − x"},
+        ExpressionCase{"unknown first", {"-2", "0", "0", "1"}, "z − 2"},
+        ExpressionCase{"unknown first over a denominator", {"-3/2", "1/2", "0"}, "(x − 3)/2"},
+        ExpressionCase{"constant only", {"-5/3", "0", "0"}, "−5/3"},
+        ExpressionCase{"zero", {"0", "0", "0"}, "0"},
+        ExpressionCase{"unit coefficient", {"0", "0", "1"}, "y"},
+        ExpressionCase{"common denominator", {"5/3", "-2/3", "0"}, "(5 − 2x)/3"},
+        ExpressionCase{"single fraction term", {"0", "2/3", "0"}, "2x/3"},
+        ExpressionCase{"single negative fraction term", {"0", "-2/3", "0"}, "−2x/3"},
+        ExpressionCase{"all negative", {"-1", "-1", "0"}, "−x − 1"},
+        ExpressionCase{"mixed denominators", {"1/2", "0", "-1/3", "1/6"}, "(3 − 2y + z)/6"}));
 
 }  // namespace

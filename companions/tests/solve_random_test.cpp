@@ -1,6 +1,7 @@
 // Random small systems, from a fixed seed, judged against an independent statement of the rule:
 // the ranks of the coefficient and augmented matrices, computed from their minors, decide the
-// kind (Rouché-Capelli), and any claimed solution must satisfy every equation.
+// kind (Rouché-Capelli), and any claimed solution must satisfy every equation. Every operation
+// of the trace is re-done on the system before it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "companions/linear/solve.h"
+#include "trace_replay.h"
 
 namespace {
 
@@ -82,6 +84,11 @@ TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation) {
         const std::size_t augmentedRank = rank(integers, n + 1);
         const linear::Solution solution = linear::solveSystem(system);
         SCOPED_TRACE(testing::Message() << "case " << c);
+        std::vector<std::size_t> all(n);
+        for (std::size_t k = 0; k < n; ++k) all[k] = k;
+        EXPECT_EQ(solution.determinant, static_cast<long>(minor(integers, all, all)));
+        trace_replay::checkElimination(system, solution.elimination);
+        trace_replay::checkDeterminants(solution.cramer);
 
         if (coefficientRank < augmentedRank) {
             EXPECT_EQ(solution.kind, linear::SolutionKind::None);

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "companions/linear/equation_text.h"
+#include "companions/linear/formula.h"
 #include "companions/linear/solution_text.h"
 #include "rational_literal.h"
+#include "trace_replay.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ using linear::Matrix;
 using linear::Solution;
 using linear::SolutionKind;
 
-bool anyStepSays(const std::vector<linear::Step>& steps, std::string_view words) {
-    return std::any_of(steps.begin(), steps.end(), [words](const linear::Step& step) {
-        return step.explanation.find(words) != std::string::npos;
-    });
+template <typename Kind>
+bool anyStepIs(const std::vector<linear::Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const linear::Step& step) { return std::holds_alternative<Kind>(step); });
 }
 
 struct UniqueCase {
@@ -40,21 +41,36 @@ void PrintTo(const UniqueCase& c, std::ostream* out) {
 class UniqueSolution : public testing::TestWithParam<UniqueCase> {};
 
 TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
-    const Solution solution = linear::solveSystem(matrix(GetParam().system));
+    const Matrix system = matrix(GetParam().system);
+    const Solution solution = linear::solveSystem(system);
     ASSERT_EQ(solution.kind, SolutionKind::Unique);
     ASSERT_EQ(solution.values.size(), GetParam().values.size());
     for (std::size_t j = 0; j < solution.values.size(); ++j)
         EXPECT_EQ(solution.values[j], rational(GetParam().values[j])) << "unknown " << j;
     EXPECT_NE(solution.determinant, 0);
-    EXPECT_EQ(anyStepSays(solution.elimination, "troque de lugar"), GetParam().needsSwap);
+    EXPECT_EQ(anyStepIs<linear::SwapEquations>(solution.elimination), GetParam().needsSwap);
+    trace_replay::checkElimination(system, solution.elimination);
+    trace_replay::checkDeterminants(solution.cramer);
+
+    // Back substitution finds the unknowns from the last up, ending with the values.
+    std::vector<mpq_class> found(solution.values.size());
+    std::size_t expectedRow = solution.values.size();
+    for (const linear::Step& step : solution.elimination) {
+        if (const auto* back = std::get_if<linear::BackSubstitution>(&step)) {
+            EXPECT_EQ(back->row, --expectedRow);
+            found[back->row] = back->value;
+        }
+    }
+    EXPECT_EQ(expectedRow, 0U);
+    EXPECT_EQ(found, solution.values);
 
     // Cramer's last step divides each determinant by D and ends with the same values.
-    const linear::Step& quotients = solution.cramer.back();
-    ASSERT_EQ(quotients.lines.size(), solution.values.size());
-    for (std::size_t j = 0; j < solution.values.size(); ++j) {
-        const std::string& line = quotients.lines[j];
-        EXPECT_EQ(line.substr(line.rfind(" = ") + 3), solution.values[j].get_str(10));
-    }
+    const auto* quotients = std::get_if<linear::CramerQuotients>(&solution.cramer.back());
+    ASSERT_TRUE(quotients);
+    EXPECT_EQ(quotients->determinant, solution.determinant);
+    EXPECT_EQ(quotients->values, solution.values);
+    for (std::size_t j = 0; j < solution.values.size(); ++j)
+        EXPECT_EQ(quotients->numerators[j] / quotients->determinant, solution.values[j]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct NoneCase {
     const char* name;
     std::vector<std::vector<std::string>> system;
-    std::string_view lastStep;
+    std::size_t falseRow;  // the equation's number when it turns false, from 0
+    std::string falseConstant;
+    bool asGiven;
+    std::size_t operations;  // the steps of the elimination before the false equation
 };
 
 void PrintTo(const NoneCase& c, std::ostream* out) {
@@ -115,40 +134,59 @@ void PrintTo(const NoneCase& c, std::ostream* out) {
 
 class NoSolution : public testing::TestWithParam<NoneCase> {};
 
-TEST_P(NoSolution, EndsAtAFalseEquation) {
-    const Solution solution = linear::solveSystem(matrix(GetParam().system));
+TEST_P(NoSolution, StopsAtTheFirstFalseEquation) {
+    const Matrix system = matrix(GetParam().system);
+    const Solution solution = linear::solveSystem(system);
     EXPECT_EQ(solution.kind, SolutionKind::None);
     EXPECT_TRUE(solution.values.empty());
     EXPECT_EQ(solution.determinant, 0);
     ASSERT_FALSE(solution.elimination.empty());
-    EXPECT_EQ(solution.elimination.back().explanation, GetParam().lastStep);
-    EXPECT_EQ(solution.cramer.back().explanation,
-              "Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.");
+    const linear::Matrix last = trace_replay::checkElimination(system, solution.elimination);
+
+    const auto* verdict = std::get_if<linear::FalseEquation>(&solution.elimination.back());
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(solution.elimination.size(), GetParam().operations + 1);
+    EXPECT_EQ(verdict->row, GetParam().falseRow);
+    EXPECT_EQ(verdict->constant, rational(GetParam().falseConstant));
+    EXPECT_EQ(verdict->asGiven, GetParam().asGiven);
+    // The equation named is false in the system as it stands then, and it is the first one.
+    for (std::size_t row = 0; row < verdict->row; ++row)
+        EXPECT_FALSE(trace_replay::withoutUnknowns(last[row]) && last[row].back() != 0) << row;
+    EXPECT_TRUE(trace_replay::withoutUnknowns(last[verdict->row]));
+    EXPECT_EQ(last[verdict->row].back(), verdict->constant);
+    EXPECT_TRUE(std::holds_alternative<linear::CramerNotApplicable>(solution.cramer.back()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, NoSolution,
-    testing::Values(NoneCase{"TwoParallelLines",
-                             {{"1", "1", "2"}, {"2", "2", "5"}},
-                             "A equação 2 ficou 0 = 1, uma igualdade falsa: o sistema é "
-                             "impossível, não tem solução."},
-                    NoneCase{"TwoWithoutUnknowns",
-                             {{"0", "0", "3"}, {"1", "1", "1"}},
-                             "A equação 2 ficou 0 = 3, uma igualdade falsa: o sistema é "
-                             "impossível, não tem solução."},
-                    NoneCase{"ThreeParallelPlanes",
-                             {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
-                             "A equação 3 ficou 0 = 1, uma igualdade falsa: o sistema é "
-                             "impossível, não tem solução."},
-                    NoneCase{"ThreeFractions",
-                             {{"1/2", "1/3", "0", "1"}, {"3", "2", "0", "5"}, {"0", "0", "1", "0"}},
-                             "A equação 3 ficou 0 = -1, uma igualdade falsa: o sistema é "
-                             "impossível, não tem solução."}));
+    testing::Values(
+        NoneCase{"TwoParallelLines", {{"1", "1", "2"}, {"2", "2", "5"}}, 1, "1", false, 2},
+        NoneCase{"TwoFalseAsTyped", {{"0", "0", "3"}, {"1", "1", "1"}}, 0, "3", true, 1},
+        // Elimination used to go on past "0 = 1" in equation 2 and name equation 3.
+        NoneCase{"ThreeFalseEarly",
+                 {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
+                 1,
+                 "1",
+                 false,
+                 2},
+        NoneCase{"ThreeFalseAfterSwap",
+                 {{"0", "1", "1", "1"}, {"1", "1", "0", "2"}, {"2", "4", "2", "5"}},
+                 2,
+                 "-1",
+                 false,
+                 4},
+        NoneCase{"ThreeFractions",
+                 {{"1/2", "1/3", "0", "1"}, {"3", "2", "0", "5"}, {"0", "0", "1", "0"}},
+                 1,
+                 "-1",
+                 false,
+                 3}));
 
 struct InfiniteCase {
     const char* name;
     std::vector<std::vector<std::string>> system;
     std::vector<std::string> expected;  // "livre", or the expression of the unknown
+    std::size_t remaining;              // equations left with unknowns
 };
 
 void PrintTo(const InfiniteCase& c, std::ostream* out) {
@@ -161,10 +199,14 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
     const Matrix system = matrix(GetParam().system);
     const Solution solution = linear::solveSystem(system);
     ASSERT_EQ(solution.kind, SolutionKind::Infinite);
+    trace_replay::checkElimination(system, solution.elimination);
+    const auto* general = std::get_if<linear::GeneralSolution>(&solution.elimination.back());
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->remaining, GetParam().remaining);
     ASSERT_EQ(solution.general.size(), GetParam().expected.size());
     for (std::size_t j = 0; j < solution.general.size(); ++j) {
         const linear::VariableExpression& expression = solution.general[j];
-        EXPECT_EQ(expression.free ? "livre" : linear::expressionText(expression),
+        EXPECT_EQ(expression.free ? "livre" : linear::plainText(linear::expression(expression)),
                   GetParam().expected[j])
             << "unknown " << j;
     }
@@ -195,24 +237,34 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, InfinitelyMany,
     testing::Values(
-        InfiniteCase{"TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {"livre", "2 - x"}},
+        InfiniteCase{"TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {"livre", "2 − x"}, 1},
         InfiniteCase{
-            "TwoFractionalSlope", {{"2", "3", "5"}, {"4", "6", "10"}}, {"livre", "(5 - 2x)/3"}},
-        InfiniteCase{"TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {"2", "livre"}},
-        InfiniteCase{"TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {"livre", "2"}},
-        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {"livre", "livre"}},
+            "TwoFractionalSlope", {{"2", "3", "5"}, {"4", "6", "10"}}, {"livre", "(5 − 2x)/3"}, 1},
+        InfiniteCase{
+            "TwoUnknownFirst", {{"1", "-2", "3"}, {"2", "-4", "6"}}, {"livre", "(x − 3)/2"}, 1},
+        InfiniteCase{"TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {"2", "livre"}, 1},
+        InfiniteCase{"TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {"livre", "2"}, 1},
+        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {"livre", "livre"}, 0},
         InfiniteCase{"ThreeRankTwo",
                      {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
-                     {"z", "3 - 2z", "livre"}},
+                     {"z", "3 − 2z", "livre"},
+                     2},
+        InfiniteCase{"ThreeUnknownFirst",
+                     {{"1", "0", "-1", "-2"}, {"0", "1", "1", "5"}, {"1", "1", "0", "3"}},
+                     {"z − 2", "5 − z", "livre"},
+                     2},
         InfiniteCase{"ThreeMiddleFree",
                      {{"1", "1", "1", "3"}, {"2", "2", "3", "7"}, {"0", "0", "2", "2"}},
-                     {"2 - y", "livre", "1"}},
+                     {"2 − y", "livre", "1"},
+                     2},
         InfiniteCase{"ThreeRankOne",
                      {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"-1/2", "-1", "-3/2", "-3"}},
-                     {"6 - 2y - 3z", "livre", "livre"}},
+                     {"6 − 2y − 3z", "livre", "livre"},
+                     1},
         InfiniteCase{"ThreeAllZero",
                      {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
-                     {"livre", "livre", "livre"}}));
+                     {"livre", "livre", "livre"},
+                     0}));
 
 TEST(SolveSystem, RejectsOtherShapes) {
     const std::array<Matrix, 4> shapes{
@@ -226,131 +278,6 @@ TEST(SolveSystem, RejectsOtherShapes) {
     };
     for (const Matrix& shape : shapes)
         EXPECT_THROW(linear::solveSystem(shape), std::invalid_argument);
-}
-
-struct AnswerCase {
-    const char* name;
-    std::vector<std::vector<std::string>> system;
-    std::string_view answer;
-};
-
-void PrintTo(const AnswerCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class AnswerText : public testing::TestWithParam<AnswerCase> {};
-
-TEST_P(AnswerText, TellsTheKindAndTheValues) {
-    EXPECT_EQ(linear::answerText(linear::solveSystem(matrix(GetParam().system))),
-              GetParam().answer);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, AnswerText,
-    testing::Values(
-        AnswerCase{"Whole",
-                   {{"1", "1", "111"}, {"1", "-1", "33"}},
-                   "Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"},
-        AnswerCase{"Terminating",
-                   {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
-                   "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = "
-                   "37/2 = 18,5"},
-        AnswerCase{
-            "Rounded",
-            {{"3", "0", "1"}, {"0", "1", "-2"}},
-            "Sistema possível e determinado: uma única solução.\nx = 1/3 ≈ 0,333333\ny = -2\n"
-            "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
-            "5 ou mais."},
-        AnswerCase{"Impossible",
-                   {{"1", "1", "2"}, {"1", "1", "3"}},
-                   "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
-                   "todas as "
-                   "equações ao mesmo tempo."},
-        AnswerCase{"OneFree",
-                   {{"1", "1", "2"}, {"2", "2", "4"}},
-                   "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "A incógnita x é livre: pode ter qualquer valor.\ny = 2 - x"},
-        AnswerCase{
-            "TwoFree",
-            {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
-            "Sistema possível e indeterminado: infinitas soluções.\n"
-            "As incógnitas y e z são livres: podem ter quaisquer valores.\nx = 6 - 2y - 3z"}));
-
-TEST(StepsText, ShowsEliminationThenCramerAsTaught) {
-    const std::string steps =
-        linear::stepsText(linear::solveSystem(matrix({{"2", "3", "8"}, {"3", "-1", "1"}})));
-    EXPECT_EQ(
-        steps,
-        "Método da eliminação (escalonamento)\n"
-        "\n"
-        "1. Escreva o sistema; E1 e E2 são as equações, de cima para baixo:\n"
-        "     2x + 3y = 8\n"
-        "     3x -  y = 1\n"
-        "\n"
-        "2. Elimine x da equação 2: multiplique-a por 2 e some a equação 1 multiplicada por -3 "
-        "(nova E2 = 2·E2 - 3·E1):\n"
-        "     2x +  3y =   8\n"
-        "        - 11y = -22\n"
-        "\n"
-        "3. Simplifique a equação 2, dividindo-a por -11:\n"
-        "     2x + 3y = 8\n"
-        "           y = 2\n"
-        "\n"
-        "4. Da equação 2, isole y:\n"
-        "     y = 2\n"
-        "\n"
-        "5. Na equação 1, substitua y = 2 e isole x:\n"
-        "     2x + 3·2 = 8\n"
-        "     2x = 2\n"
-        "     x = 1\n"
-        "\n"
-        "Regra de Cramer\n"
-        "\n"
-        "1. Calcule D, o determinante dos coeficientes das incógnitas:\n"
-        "     D = |  2   3  |\n"
-        "         |  3  -1  |\n"
-        "     D = 2·(-1) - 3·3\n"
-        "       = -2 - 9 = -11\n"
-        "\n"
-        "2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:\n"
-        "     Dx = |  8   3  |\n"
-        "          |  1  -1  |\n"
-        "     Dx = 8·(-1) - 3·1\n"
-        "        = -8 - 3 = -11\n"
-        "\n"
-        "3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:\n"
-        "     Dy = |  2  8  |\n"
-        "          |  3  1  |\n"
-        "     Dy = 2·1 - 8·3\n"
-        "        = 2 - 24 = -22\n"
-        "\n"
-        "4. Divida cada determinante por D:\n"
-        "     x = Dx/D = -11/(-11) = 1\n"
-        "     y = Dy/D = -22/(-11) = 2\n");
-}
-
-TEST(StepsText, ExpandsThreeByThreeBySarrus) {
-    const Solution solution = linear::solveSystem(
-        matrix({{"1", "2", "3", "1"}, {"0", "1", "4", "2"}, {"5", "6", "0", "3"}}));
-    const std::vector<std::string> expected{
-        "    |  1  2  3  |",
-        "D = |  0  1  4  |",
-        "    |  5  6  0  |",
-        "D = 1·1·0 + 2·4·5 + 3·0·6 - 3·1·5 - 1·4·6 - 2·0·0",
-        "  = 0 + 40 + 0 - 15 - 24 - 0 = 1",
-    };
-    EXPECT_EQ(solution.cramer.front().lines, expected);
-    EXPECT_EQ(solution.cramer.front().explanation,
-              "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:");
-}
-
-TEST(StepsText, ClearsFractionsBeforeEliminating) {
-    const Solution solution = linear::solveSystem(matrix({{"1/2", "1/3", "1"}, {"1", "-1", "0"}}));
-    ASSERT_GE(solution.elimination.size(), 2U);
-    EXPECT_EQ(solution.elimination[1].explanation,
-              "Multiplique a equação 1 por 6 para tirar as frações:");
-    EXPECT_EQ(solution.elimination[1].lines,
-              (std::vector<std::string>{"3x + 2y = 6", " x -  y = 0"}));
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
-// Bivalo's and Trivalo's window, driven as a student drives it: typing, Tab, Enter and "Limpar".
+// Bivalo's and Trivalo's window, driven as a student drives it: typing, Tab, Enter, Space,
+// "Limpar" and "Copiar".
 #include "companions/system_window/system_window.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QtTest>
 #include <cstddef>
+#include <cstdint>
+
+#include "companions/system_window/formula_view.h"
+#include "companions/system_window/wrapped_text.h"
+#include "long_digits.h"
 
 namespace {
 
@@ -29,10 +37,18 @@ QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns) {
 }
 
 QString answerOf(const QWidget& window) {
-    return window.findChild<QLabel*>("AnswerLabel")->text();
+    return window.findChild<companions::WrappedText*>("AnswerText")->text();
 }
-QString stepsOf(const QWidget& window) {
-    return window.findChild<QPlainTextEdit*>("StepsView")->toPlainText();
+qsizetype typesetBlocks(const QWidget& window) {
+    return window.findChild<QScrollArea*>("StepsView")
+        ->findChildren<companions::FormulaView*>()
+        .size();
+}
+// What "Copiar" puts on the clipboard, empty when it is disabled.
+QString copied(const QWidget& window) {
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window.findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
+    return QGuiApplication::clipboard()->text();
 }
 
 void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
@@ -57,6 +73,9 @@ private slots:
     void tabFollowsTheRows_data();
     void tabFollowsTheRows();
     void clearEmptiesEverything();
+    void focusedButtonsPressOnEnterAndSpace_data();
+    void focusedButtonsPressOnEnterAndSpace();
+    void longValuesWrapInsideTheWindow();
 };
 
 void TestSystemWindow::namesItself_data() {
@@ -96,7 +115,7 @@ void TestSystemWindow::solvesOnEnter_data() {
     QTest::newRow("bivalo, infinitely many")
         << 2 << QStringList{"1", "1", "2", "3", "3", "6"} << 1
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita x é livre: pode ter qualquer valor.\ny = 2 - x";
+           "A incógnita x é livre: pode ter qualquer valor.\ny = 2 − x\nS = {(x, 2 − x) : x ∈ ℝ}";
     QTest::newRow("trivalo, one solution")
         << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
         << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
@@ -104,7 +123,8 @@ void TestSystemWindow::solvesOnEnter_data() {
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 - 2z";
+           "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 − 2z\n"
+           "S = {(z, 3 − 2z, z) : z ∈ ℝ}";
 }
 
 void TestSystemWindow::solvesOnEnter() {
@@ -119,8 +139,10 @@ void TestSystemWindow::solvesOnEnter() {
 
     QTest::keyClick(fields[enterIn], Qt::Key_Return);
     QCOMPARE(answerOf(window), answer);
-    QVERIFY(stepsOf(window).startsWith(QStringLiteral("Método da eliminação (escalonamento)\n")));
-    QVERIFY(stepsOf(window).contains(QStringLiteral("\nRegra de Cramer\n")));
+    QVERIFY(typesetBlocks(window) > 0);
+    const QString text = copied(window);
+    QVERIFY(text.startsWith(answer + QStringLiteral("\n\nMétodo da eliminação (escalonamento)\n")));
+    QVERIFY(text.contains(QStringLiteral("\nRegra de Cramer\n")));
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
 }
 
@@ -168,7 +190,8 @@ void TestSystemWindow::invalidFieldStopsTheSolving() {
     QVERIFY(fields[field]->property("invalid").toBool());
     QVERIFY(fields[field]->hasFocus());
     QVERIFY(answerOf(window).isEmpty());
-    QVERIFY(stepsOf(window).isEmpty());
+    QCOMPARE(typesetBlocks(window), 0);
+    QVERIFY(copied(window).isEmpty());
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i != field) QVERIFY(!fields[i]->property("invalid").toBool());
     }
@@ -244,8 +267,59 @@ void TestSystemWindow::clearEmptiesEverything() {
         QVERIFY(!field->property("invalid").toBool());
     }
     QVERIFY(answerOf(window).isEmpty());
-    QVERIFY(stepsOf(window).isEmpty());
+    QCOMPARE(typesetBlocks(window), 0);
+    QVERIFY(copied(window).isEmpty());
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
+}
+
+void TestSystemWindow::focusedButtonsPressOnEnterAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestSystemWindow::focusedButtonsPressOnEnterAndSpace() {
+    QFETCH(int, key);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "1", "111", "1", "-1", "33"});
+    const auto press = [key](QPushButton* button) {
+        button->setFocus();
+        QTest::keyClick(button, static_cast<Qt::Key>(key));
+    };
+
+    press(window.findChild<QPushButton*>("SolveButton"));
+    QCOMPARE(answerOf(window),
+             QStringLiteral("Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"));
+    QGuiApplication::clipboard()->clear();
+    press(window.findChild<QPushButton*>("CopyButton"));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(answerOf(window)));
+    press(window.findChild<QPushButton*>("ClearButton"));
+    QVERIFY(answerOf(window).isEmpty());
+    QVERIFY(fields.front()->text().isEmpty());
+}
+
+void TestSystemWindow::longValuesWrapInsideTheWindow() {
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.size();
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(300, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QVERIFY(answerOf(window).startsWith(QStringLiteral("Sistema possível e determinado")));
+    QCOMPARE(window.size(), before);
+    QVERIFY(window.width() <= window.screen()->availableGeometry().width());
+    const auto* area = window.findChild<QScrollArea*>("AnswerArea");
+    QCOMPARE(area->widget()->width(), area->viewport()->width());
+    QVERIFY(area->height() <= window.height() / 2);
+    QTRY_VERIFY(area->widget()->height() > area->height());  // the rest scrolls
 }
 
 QTEST_MAIN(TestSystemWindow)

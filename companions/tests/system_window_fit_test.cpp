@@ -1,0 +1,89 @@
+// Bivalo's and Trivalo's window on a real desktop with a window manager: with every field at
+// 30, 300 and 3,000 digits, Enter solves and the window, frame included, stays where it was and
+// inside the screen's available area. Logs how long the answer took from the key press.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+#include <cstddef>
+#include <cstdint>
+
+#include "companions/system_window/system_window.h"
+#include "companions/system_window/wrapped_text.h"
+#include "long_digits.h"
+
+class TestSystemWindowFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void staysInsideTheScreen_data();
+    void staysInsideTheScreen();
+};
+
+// The first solve after start also loads the fonts of the steps; it is logged on its own, and
+// the rows below measure a window of a program already running.
+void TestSystemWindowFit::initTestCase() {
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % 5 == 0 ? 2 : 1));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    qInfo("first solve after start, trivalo, 1 digit: answered in %.1f ms after Enter",
+          static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
+
+void TestSystemWindowFit::staysInsideTheScreen_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<int>("length");
+    for (const int unknowns : {2, 3}) {
+        for (const int length : {30, 300, 3000}) {
+            QTest::addRow("%s, %d digits", unknowns == 2 ? "bivalo" : "trivalo", length)
+                << unknowns << length;
+        }
+    }
+}
+
+void TestSystemWindowFit::staysInsideTheScreen() {
+    QFETCH(int, unknowns);
+    QFETCH(int, length);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(200);  // the window manager places and frames the window
+    const QRect available = window.screen()->availableGeometry();
+    const QRect before = window.frameGeometry();
+    QVERIFY2(available.contains(before), "the window opens outside the screen");
+
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
+    fields.back()->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();  // layout and paint of the answer
+    const qint64 answered = clock.nsecsElapsed();
+    QTest::qWait(200);
+
+    const QString answer = window.findChild<companions::WrappedText*>("AnswerText")->text();
+    const QString error = window.findChild<QLabel*>("ErrorLabel")->text();
+    QVERIFY2(!answer.isEmpty() || !error.isEmpty(), "Enter gave neither an answer nor a refusal");
+    if (length == 30) QVERIFY(!answer.isEmpty());
+    qInfo("%s at scale %s: answered in %.1f ms after Enter; frame %dx%d at %d,%d on %dx%d",
+          QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(),
+          static_cast<double>(answered) / 1e6, window.frameGeometry().width(),
+          window.frameGeometry().height(), window.frameGeometry().x(), window.frameGeometry().y(),
+          available.width(), available.height());
+    QCOMPARE(window.frameGeometry(), before);
+    QVERIFY(available.contains(window.frameGeometry()));
+}
+
+QTEST_MAIN(TestSystemWindowFit)
+#include "system_window_fit_test.moc"
