@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -147,6 +148,9 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
     field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
     field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
     field->setAlignment(Qt::AlignRight);
+    // A paste is kept whole, never cut at QLineEdit's default of 32767 characters: the parser
+    // refuses what is too long, naming the field, so no other system is solved in its place.
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setFont(equationFont);
     field->setFixedWidth(
         QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
@@ -174,6 +178,8 @@ QLayout* SystemWindow::createButtons() {
 void SystemWindow::createResultArea() {
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
+    // It quotes what was typed, which must never be taken for markup.
+    m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
     m_error->hide();

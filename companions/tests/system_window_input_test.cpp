@@ -1,0 +1,136 @@
+// Bivalo's and Trivalo's window given what a student may paste: far more digits than a field
+// accepts, a line break, a point that may group thousands, and the largest system the fields
+// accept, whose solving time goes to the log.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <cstddef>
+#include <random>
+
+#include "companions/linear/coefficient_parser.h"
+#include "companions/system_window/system_window.h"
+
+namespace {
+
+constexpr auto Bound = static_cast<qsizetype>(linear::MaxCoefficientDigits);
+
+QString randomDigits(std::mt19937& random, qsizetype count) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    QString digits(1, QChar(u'1' + digit(random) % 9));
+    while (digits.size() < count) digits += QChar(u'0' + digit(random));
+    return digits;
+}
+
+void paste(QLineEdit* field, const QString& text) {
+    field->clear();
+    QApplication::clipboard()->setText(text);
+    field->paste();
+}
+
+}  // namespace
+
+class TestSystemWindowInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pasteIsKeptWholeAndRefused_data();
+    void pasteIsKeptWholeAndRefused();
+    void largestSystemAnswers_data();
+    void largestSystemAnswers();
+};
+
+void TestSystemWindowInput::pasteIsKeptWholeAndRefused_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("bivalo, 40,000 digits, more than QLineEdit keeps by default")
+        << 2 << "Equation2Constant" << QString(40'000, u'7')
+        << "Confira o campo \"Equação 2, termo independente\". O número tem 40.000 algarismos, "
+           "mais do que os 3.000 que um campo aceita.";
+    QTest::newRow("trivalo, one digit over the bound")
+        << 3 << "Equation1Z"
+        << "-" + QString(Bound, u'1') + "/3"
+        << "Confira o campo \"Equação 1, coeficiente de z\". O número tem 3.001 algarismos, mais "
+           "do que os 3.000 que um campo aceita.";
+    QTest::newRow("trivalo, a point that may group thousands")
+        << 3 << "Equation3X"
+        << "12.500"
+        << "Confira o campo \"Equação 3, coeficiente de x\". Não dá para saber se o ponto em "
+           "\"12.500\" separa milhares ou decimais. Escreva decimais com vírgula (12,500) e "
+           "milhares sem ponto (12500).";
+    QTest::newRow("bivalo, a line break in the paste")
+        << 2 << "Equation1Y"
+        << "3\n4"
+        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"␊\" não faz parte de "
+           "um número.";
+}
+
+void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
+    QFETCH(int, unknowns);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = window.findChild<QLineEdit*>(field);
+    paste(edit, text);
+    QCOMPARE(edit->text(), text);
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
+    QVERIFY(edit->property("invalid").toBool());
+    QVERIFY(message.endsWith(edit->accessibleDescription()));
+    QVERIFY(edit->hasFocus());
+    QVERIFY(window.findChild<QLabel*>("AnswerLabel")->text().isEmpty());
+}
+
+void TestSystemWindowInput::largestSystemAnswers_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("bivalo, integers") << 2 << "integer";
+    QTest::newRow("trivalo, integers") << 3 << "integer";
+    QTest::newRow("trivalo, fractions 1/n") << 3 << "unit fraction";
+    QTest::newRow("trivalo, decimals") << 3 << "decimal";
+}
+
+// Every field holds as many digits as it accepts; nothing is asserted about the time, which is
+// logged for the reader of the test output.
+void TestSystemWindowInput::largestSystemAnswers() {
+    QFETCH(int, unknowns);
+    QFETCH(QString, shape);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    std::mt19937 random(20261218);
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    QCOMPARE(fields.size(), unknowns * (unknowns + 1));
+    for (QLineEdit* field : fields) {
+        if (shape == "integer")
+            field->setText(randomDigits(random, Bound));
+        else if (shape == "unit fraction")
+            field->setText("1/" + randomDigits(random, Bound - 1));
+        else
+            field->setText("0," + randomDigits(random, Bound - 1));
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    window.repaint();
+    const qint64 elapsed = timer.elapsed();
+    qInfo("%s, every field at %lld digits: answered and painted in %lld ms",
+          QTest::currentDataTag(), static_cast<long long>(Bound), static_cast<long long>(elapsed));
+    QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
+    QVERIFY(window.findChild<QLabel*>("AnswerLabel")
+                ->text()
+                .startsWith(QStringLiteral("Sistema possível e determinado")));
+}
+
+QTEST_MAIN(TestSystemWindowInput)
+#include "system_window_input_test.moc"
