@@ -1,9 +1,10 @@
-// Reading and solving a full system whose every field holds as many digits as a field accepts,
-// in the shapes that make the exact arithmetic work hardest. Each run reads the texts and
-// solves; the solving must stay well under the 100 ms a student would notice.
+// Reading and solving a full system whose every field holds the same number of digits, up to as
+// many as a field accepts, in the shapes that make the exact arithmetic work hardest. Each run
+// reads the texts and solves; the argument is the digits of each field.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <variant>
@@ -15,10 +16,10 @@
 namespace {
 
 enum class Shape {
-    Integer,       // 3000 digits
-    Fraction,      // 1500 digits over 1500 digits
-    UnitFraction,  // 1 over 2999 digits: every entry brings its own denominator
-    Decimal,       // 0, and 2999 decimals
+    Integer,       // d digits
+    Fraction,      // d/2 digits over d/2 digits
+    UnitFraction,  // 1 over d - 1 digits: every entry brings its own denominator
+    Decimal,       // 0, and d - 1 decimals
 };
 
 std::string randomDigits(std::mt19937_64& random, std::size_t count) {
@@ -28,18 +29,17 @@ std::string randomDigits(std::mt19937_64& random, std::size_t count) {
     return digits;
 }
 
-std::string fieldText(Shape shape, std::mt19937_64& random) {
-    constexpr std::size_t Digits = linear::MaxCoefficientDigits;
+std::string fieldText(Shape shape, std::size_t digits, std::mt19937_64& random) {
     switch (shape) {
         case Shape::Integer:
-            return randomDigits(random, Digits);
+            return randomDigits(random, digits);
         case Shape::Fraction:
-            return randomDigits(random, Digits / 2) + "/" +
-                   randomDigits(random, Digits - Digits / 2);
+            return randomDigits(random, digits / 2) + "/" +
+                   randomDigits(random, digits - digits / 2);
         case Shape::UnitFraction:
-            return "1/" + randomDigits(random, Digits - 1);
+            return "1/" + randomDigits(random, digits - 1);
         case Shape::Decimal:
-            return "0," + randomDigits(random, Digits - 1);
+            return "0," + randomDigits(random, digits - 1);
     }
     return {};
 }
@@ -48,7 +48,7 @@ void ReadAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
     std::mt19937_64 random(20261218);
     std::vector<std::string> texts;
     for (std::size_t field = 0; field < unknowns * (unknowns + 1); ++field)
-        texts.push_back(fieldText(shape, random));
+        texts.push_back(fieldText(shape, static_cast<std::size_t>(state.range(0)), random));
     for (auto _ : state) {
         linear::Matrix system(unknowns, linear::Row(unknowns + 1));
         for (std::size_t field = 0; field < texts.size(); ++field) {
@@ -59,11 +59,17 @@ void ReadAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
     }
 }
 
-BENCHMARK_CAPTURE(ReadAndSolve, Integers2, Shape::Integer, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndSolve, Integers3, Shape::Integer, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndSolve, Fractions3, Shape::Fraction, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndSolve, UnitFractions3, Shape::UnitFraction, 3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadAndSolve, Decimals3, Shape::Decimal, 3)->Unit(benchmark::kMillisecond);
+void digitCounts(benchmark::internal::Benchmark* benchmark) {
+    for (const std::size_t digits :
+         {std::size_t{30}, std::size_t{300}, std::size_t{1000}, linear::MaxCoefficientDigits})
+        benchmark->Arg(static_cast<std::int64_t>(digits));
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(ReadAndSolve, Integers2, Shape::Integer, 2)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, Integers3, Shape::Integer, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, Fractions3, Shape::Fraction, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, UnitFractions3, Shape::UnitFraction, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, Decimals3, Shape::Decimal, 3)->Apply(digitCounts);
 
 }  // namespace

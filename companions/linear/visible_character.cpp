@@ -17,14 +17,15 @@ struct LeadByte {
     unsigned char secondMin, secondMax;  // excludes overlong forms and surrogates
 };
 
-constexpr std::array<LeadByte, 7> LeadBytes{{
+constexpr std::array<LeadByte, 8> LeadBytes{{
     {0xC2, 0xDF, 2, 0x80, 0xBF},
     {0xE0, 0xE0, 3, 0xA0, 0xBF},
     {0xE1, 0xEC, 3, 0x80, 0xBF},
     {0xED, 0xED, 3, 0x80, 0x9F},
     {0xEE, 0xEF, 3, 0x80, 0xBF},
     {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF4, 4, 0x80, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},  // up to U+10FFFF
 }};
 
 constexpr unsigned char ContinuationMin = 0x80;
@@ -57,41 +58,28 @@ Decoded decode(std::string_view text, std::size_t pos) {
     return {0, 0};
 }
 
-struct Range {
+// A character that would not show, or would break or reorder the message around it, is named
+// in words with its code point: Control Pictures such as "␊" are missing from most fonts.
+struct Named {
     char32_t first, last;
+    std::string_view description;
 };
 
-// Characters a reader would not see, or that break or reorder the line they are in.
-constexpr std::array<Range, 6> Invisible{{
-    {0x80, 0x9F},      // C1 controls
-    {0xAD, 0xAD},      // soft hyphen
-    {0x2000, 0x200F},  // spaces of other widths, zero-width characters, direction marks
-    {0x2028, 0x202F},  // line and paragraph separators, direction embeddings
-    {0x205F, 0x206F},  // word joiner, invisible operators, direction isolates
-    {0xFEFF, 0xFEFF},  // byte order mark
+constexpr std::array<Named, 12> Unseen{{
+    {0x0A, 0x0A, "de quebra de linha"},
+    {0x0D, 0x0D, "de quebra de linha"},
+    {0x85, 0x85, "de quebra de linha"},
+    {0x2028, 0x2028, "de quebra de linha"},
+    {0x2029, 0x2029, "de quebra de parágrafo"},
+    {0x00, 0x1F, "de controle"},
+    {0x7F, 0x9F, "de controle"},  // DEL and the C1 controls
+    {0xAD, 0xAD, "invisível"},    // soft hyphen
+    {0x2000, 0x200F,
+     "invisível"},  // spaces of other widths, zero-width characters, direction marks
+    {0x202A, 0x202F, "invisível"},  // direction embeddings, narrow no-break space
+    {0x205F, 0x206F, "invisível"},  // word joiner, invisible operators, direction isolates
+    {0xFEFF, 0xFEFF, "invisível"},  // byte order mark
 }};
-
-constexpr char32_t Delete = 0x7F;
-constexpr char32_t ControlPictures = 0x2400;
-constexpr char32_t DeletePicture = 0x2421;
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-
-// Three bytes: every Control Picture lies between U+0800 and U+FFFF.
-std::string encodeThreeBytes(char32_t codePoint) {
-    constexpr unsigned ThreeByteLead = 0xE0;
-    constexpr unsigned Continuation = 0x80;
-    return {
-        static_cast<char>(ThreeByteLead | (codePoint >> (2 * ContinuationBits))),
-        static_cast<char>(Continuation | ((codePoint >> ContinuationBits) & ContinuationPayload)),
-        static_cast<char>(Continuation | (codePoint & ContinuationPayload))};
-}
-
-bool invisible(char32_t codePoint) {
-    for (const Range& range : Invisible) {
-        if (codePoint >= range.first && codePoint <= range.last) return true;
-    }
-    return false;
-}
 
 std::string quoted(std::string_view shown) {
     std::string text(1, '"');
@@ -100,18 +88,23 @@ std::string quoted(std::string_view shown) {
     return text;
 }
 
+std::string hexadecimal(const char* format, unsigned value) {
+    std::array<char, 16> digits{};
+    std::snprintf(digits.data(), digits.size(), format, value);
+    return digits.data();
+}
+
 }  // namespace
 
 std::string visibleCharacter(std::string_view text, std::size_t pos) {
     const Decoded character = decode(text, pos);
-    if (character.length == 0) return quoted(ReplacementCharacter);
-    const char32_t codePoint = character.codePoint;
-    if (codePoint < U' ') return quoted(encodeThreeBytes(ControlPictures + codePoint));
-    if (codePoint == Delete) return quoted(encodeThreeBytes(DeletePicture));
-    if (invisible(codePoint)) {
-        std::array<char, 16> name{};
-        std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(codePoint));
-        return name.data();
+    if (character.length == 0)
+        return "inválido (byte " + hexadecimal("0x%02X", byteAt(text, pos)) + ")";
+    for (const Named& named : Unseen) {
+        if (character.codePoint >= named.first && character.codePoint <= named.last) {
+            return std::string(named.description) + " (" +
+                   hexadecimal("U+%04X", static_cast<unsigned>(character.codePoint)) + ")";
+        }
     }
     return quoted(text.substr(pos, character.length));
 }

@@ -113,34 +113,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "3",
                  ParseError::UnexpectedCharacter,
                  "O caractere \"\xE2\x80\x93\" não faz parte de um número."},
-        // characters that would not show, or would break the message, are shown visibly
+        // characters that would not show, or would break the message, are named
         Rejected{"3\n4", ParseError::UnexpectedCharacter,
-                 "O caractere \"\xE2\x90\x8A\" não faz parte de um número."},
+                 "O caractere de quebra de linha (U+000A) não faz parte de um número."},
         Rejected{"3\r", ParseError::UnexpectedCharacter,
-                 "O caractere \"\xE2\x90\x8D\" não faz parte de um número."},
+                 "O caractere de quebra de linha (U+000D) não faz parte de um número."},
+        Rejected{"1\xE2\x80\xA8"
+                 "2",
+                 ParseError::UnexpectedCharacter,
+                 "O caractere de quebra de linha (U+2028) não faz parte de um número."},
+        Rejected{"1\xE2\x80\xA9", ParseError::UnexpectedCharacter,
+                 "O caractere de quebra de parágrafo (U+2029) não faz parte de um número."},
         Rejected{std::string_view("\0"
                                   "1",
                                   2),
                  ParseError::UnexpectedCharacter,
-                 "O caractere \"\xE2\x90\x80\" não faz parte de um número."},
+                 "O caractere de controle (U+0000) não faz parte de um número."},
         Rejected{"1\x7F", ParseError::UnexpectedCharacter,
-                 "O caractere \"\xE2\x90\xA1\" não faz parte de um número."},
-        Rejected{"1\xC2\x85", ParseError::UnexpectedCharacter,
-                 "O caractere U+0085 não faz parte de um número."},
-        Rejected{"1\xE2\x80\xA8"
-                 "2",
-                 ParseError::UnexpectedCharacter, "O caractere U+2028 não faz parte de um número."},
+                 "O caractere de controle (U+007F) não faz parte de um número."},
+        Rejected{"1\xC2\x9B", ParseError::UnexpectedCharacter,
+                 "O caractere de controle (U+009B) não faz parte de um número."},
         Rejected{"\xE2\x80\xAE"
                  "12",
-                 ParseError::UnexpectedCharacter, "O caractere U+202E não faz parte de um número."},
+                 ParseError::UnexpectedCharacter,
+                 "O caractere invisível (U+202E) não faz parte de um número."},
+        Rejected{"1\xE2\x80\x8B"
+                 "2",
+                 ParseError::UnexpectedCharacter,
+                 "O caractere invisível (U+200B) não faz parte de um número."},
+        Rejected{"\xEF\xBB\xBF"
+                 "5",
+                 ParseError::UnexpectedCharacter,
+                 "O caractere invisível (U+FEFF) não faz parte de um número."},
+        // bytes that start no UTF-8 character: invalid, truncated, overlong, a surrogate
         Rejected{"\xFF"
                  "1",
                  ParseError::UnexpectedCharacter,
-                 "O caractere \"\xEF\xBF\xBD\" não faz parte de um número."},
+                 "O caractere inválido (byte 0xFF) não faz parte de um número."},
         Rejected{"1\xE2\x88", ParseError::UnexpectedCharacter,
-                 "O caractere \"\xEF\xBF\xBD\" não faz parte de um número."},
+                 "O caractere inválido (byte 0xE2) não faz parte de um número."},
+        Rejected{"\xC0\xAF", ParseError::UnexpectedCharacter,
+                 "O caractere inválido (byte 0xC0) não faz parte de um número."},
         Rejected{"1\xED\xA0\x80", ParseError::UnexpectedCharacter,
-                 "O caractere \"\xEF\xBF\xBD\" não faz parte de um número."},
+                 "O caractere inválido (byte 0xED) não faz parte de um número."},
+        Rejected{"\xF4\x90\x80\x80", ParseError::UnexpectedCharacter,
+                 "O caractere inválido (byte 0xF4) não faz parte de um número."},
+        // a character of four bytes, quoted whole
+        Rejected{"2\xF0\x9F\x98\x80", ParseError::UnexpectedCharacter,
+                 "O caractere \"\xF0\x9F\x98\x80\" não faz parte de um número."},
         // spaces inside a number
         Rejected{"1 000", ParseError::SpaceInsideNumber, "Há um espaço no meio do número."},
         Rejected{"1"

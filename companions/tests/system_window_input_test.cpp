@@ -66,8 +66,8 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused_data() {
     QTest::newRow("bivalo, a line break in the paste")
         << 2 << "Equation1Y"
         << "3\n4"
-        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"␊\" não faz parte de "
-           "um número.";
+        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere de quebra de linha "
+           "(U+000A) não faz parte de um número.";
 }
 
 void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
