@@ -178,8 +178,6 @@ QLayout* SystemWindow::createButtons() {
 void SystemWindow::createResultArea() {
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
-    // It quotes what was typed, which must never be taken for markup.
-    m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
     m_error->hide();
