@@ -73,10 +73,10 @@ struct Cursor {
         return length != 0;
     }
     void skipSpaces() {
-        if (!skip(Symbol::Space)) return;
+        const std::size_t start = pos;
         while (skip(Symbol::Space)) {
         }
-        spacesEnd = pos;
+        if (pos != start) spacesEnd = pos;
     }
     bool afterSpace() const { return pos == spacesEnd; }
     bool atSign() const { return at(Symbol::Plus) || at(Symbol::Minus); }

@@ -85,7 +85,9 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
     QVERIFY(edit->property("invalid").toBool());
-    QVERIFY(message.endsWith(edit->accessibleDescription()));
+    // A screen reader hears the field's name and, as its description, why it does not read.
+    QCOMPARE("Confira o campo \"" + edit->accessibleName() + "\". " + edit->accessibleDescription(),
+             message);
     QVERIFY(edit->hasFocus());
     QVERIFY(window.findChild<QLabel*>("AnswerLabel")->text().isEmpty());
 }
