@@ -176,6 +176,19 @@ std::string groupedThousands(std::size_t count) {
     return grouped;
 }
 
+// Every byte but a UTF-8 continuation byte starts a character.
+bool startsCharacter(char c) {
+    constexpr unsigned ContinuationMask = 0xC0;
+    constexpr unsigned ContinuationBits = 0x80;
+    return (static_cast<unsigned char>(c) & ContinuationMask) != ContinuationBits;
+}
+
+CoefficientError tooLong(std::size_t characters) {
+    return {ParseError::TooLong,
+            "O texto tem " + groupedThousands(characters) + " caracteres, mais do que os " +
+                groupedThousands(MaxCoefficientLength) + " que um campo aceita."};
+}
+
 CoefficientError tooManyDigits(std::size_t digits) {
     return {ParseError::TooManyDigits,
             "O número tem " + groupedThousands(digits) + " algarismos, mais do que os " +
@@ -196,6 +209,9 @@ CoefficientError ambiguousPoint(std::string_view number) {
 }  // namespace
 
 CoefficientReading parseCoefficient(std::string_view text) {
+    const auto characters =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsCharacter));
+    if (characters > MaxCoefficientLength) return tooLong(characters);
     const auto digits = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isDigit));
     if (digits > MaxCoefficientDigits) return tooManyDigits(digits);
     Cursor at{text};

@@ -9,8 +9,10 @@
 //   An empty text, or one of spaces only, reads as 0.
 // Nothing is rounded: the value is the exact rational, reduced.
 // Refused, though it matches the form above:
-//   - a text with more than MaxCoefficientDigits digits in all, so that solving a system of
-//     such coefficients takes a fraction of a second;
+//   - a text of more than MaxCoefficientLength characters, which a field could not even show
+//     without a pause, and one of more than MaxCoefficientDigits digits in all, so that
+//     solving a system of such coefficients takes a fraction of a second; both before anything
+//     else is read;
 //   - a number written as one to three digits, the first not zero, a point and exactly three
 //     digits ("1.000", "12.500"): in Brazil the point usually groups thousands, so the text
 //     may mean a thousand as well as one, and the reason says how to write either.
@@ -28,6 +30,7 @@
 namespace linear {
 
 inline constexpr std::size_t MaxCoefficientDigits = 3000;
+inline constexpr std::size_t MaxCoefficientLength = 30000;
 
 enum class ParseError {
     UnexpectedCharacter,     // a character that belongs to no number, such as a letter
@@ -42,6 +45,7 @@ enum class ParseError {
     ZeroDenominator,         // "3/0": no division by zero
     AmbiguousPoint,          // "1.000": a thousand, or one?
     TooManyDigits,           // more than MaxCoefficientDigits digits
+    TooLong,                 // more than MaxCoefficientLength characters
 };
 
 struct CoefficientError {

@@ -22,6 +22,7 @@
 #include "companions/linear/solution_text.h"
 #include "companions/linear/solve.h"
 #include "companions/system_window/field_names.h"
+#include "companions/system_window/length_guard.h"
 
 namespace companions {
 namespace {
@@ -148,9 +149,11 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
     field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
     field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
     field->setAlignment(Qt::AlignRight);
-    // A paste is kept whole, never cut at QLineEdit's default of 32767 characters: the parser
-    // refuses what is too long, naming the field, so no other system is solved in its place.
+    // A paste is never cut, as at QLineEdit's default of 32767 characters, so no other system is
+    // solved in its place: what is too long is refused whole, naming the field.
     field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new LengthGuard(
+        [this, field](const QString& reason) { showFieldError(field, reason); }, field));
     field->setFont(equationFont);
     field->setFixedWidth(
         QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
@@ -242,6 +245,13 @@ void SystemWindow::clear() {
     m_answer->clear();
     m_steps->clear();
     m_fields.front()->setFocus();
+}
+
+void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {
+    markField(field, reason);
+    m_error->setText(
+        toQString(fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString())));
+    m_error->show();
 }
 
 void SystemWindow::markField(QLineEdit* field, const QString& problem) {

@@ -2,7 +2,7 @@
 // row per equation ("[ ] x + [ ] y = [ ]"), the buttons "Resolver" and "Limpar", the answer and
 // the steps. It passes the fields' texts to the linear library and shows the texts it gets
 // back; it does no arithmetic. A field that does not read is marked, focused and explained,
-// and then nothing is solved.
+// and then nothing is solved. A text too long for a coefficient does not even enter a field.
 //
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
 // (i from 1), "SolveButton", "ClearButton", "ErrorLabel", "AnswerLabel", "StepsView".
@@ -34,6 +34,8 @@ private:
     void createResultArea();
     void solve();
     void clear();
+    // Marks the field and shows why it does not read; the answer stays as it is.
+    void showFieldError(QLineEdit* field, const QString& reason);
     // An empty `problem` clears the mark.
     void markField(QLineEdit* field, const QString& problem);
 

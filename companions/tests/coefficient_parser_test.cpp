@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -224,44 +225,64 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"1.000/0", ParseError::ZeroDenominator,
                  "O denominador da fração é zero, e não existe divisão por zero."}));
 
-// Digits of numerator and denominator count together, before anything else is read.
+// Characters, then digits of numerator and denominator together, count before anything else
+// is read.
 struct Length {
     std::string text;
-    bool accepted;
+    std::optional<ParseError> refusal;
 };
 
 void PrintTo(const Length& length, std::ostream* out) {
-    *out << length.text.size() << " characters";
+    *out << length.text.size() << " bytes";
 }
 
 class CoefficientLength : public testing::TestWithParam<Length> {};
 
-TEST_P(CoefficientLength, IsBoundedInDigits) {
+TEST_P(CoefficientLength, IsBounded) {
     const linear::CoefficientReading reading = linear::parseCoefficient(GetParam().text);
     const CoefficientError* error = std::get_if<CoefficientError>(&reading);
-    if (GetParam().accepted) {
+    if (!GetParam().refusal) {
         EXPECT_EQ(error, nullptr) << error->reason;
         return;
     }
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->kind, ParseError::TooManyDigits);
+    EXPECT_EQ(error->kind, GetParam().refusal);
 }
 
 const std::string Ones(linear::MaxCoefficientDigits, '1');
+const std::string Spaces(linear::MaxCoefficientLength - 2, ' ');
+const std::string NoBreakSpaces = [] {
+    std::string spaces;
+    for (std::size_t i = 0; i + 2 < linear::MaxCoefficientLength; ++i) spaces += "\xC2\xA0";
+    return spaces;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Bound, CoefficientLength,
-    testing::Values(Length{Ones, true}, Length{"-" + Ones + " ", true},
-                    Length{Ones.substr(1) + "/7", true}, Length{Ones + "1", false},
-                    Length{Ones.substr(1) + "/17", false}, Length{"0," + Ones, false},
-                    Length{std::string(1'000'000, '9') + "x", false},
-                    Length{std::string(100'000, ' ') + "12" + std::string(100'000, ' '), true}));
+    testing::Values(Length{Ones, std::nullopt}, Length{"-" + Ones + " ", std::nullopt},
+                    Length{Ones.substr(1) + "/7", std::nullopt},
+                    Length{Ones + "1", ParseError::TooManyDigits},
+                    Length{Ones.substr(1) + "/17", ParseError::TooManyDigits},
+                    Length{"0," + Ones, ParseError::TooManyDigits},
+                    Length{Ones + "1x", ParseError::TooManyDigits},
+                    Length{Spaces + "12", std::nullopt},
+                    Length{Spaces + "123", ParseError::TooLong},
+                    // counted in characters, not in bytes
+                    Length{NoBreakSpaces + "12", std::nullopt},
+                    Length{NoBreakSpaces + "\xE2\x88\x92"
+                                           "12",
+                           ParseError::TooLong},
+                    Length{std::string(10'000'000, '9'), ParseError::TooLong}));
 
-TEST(CoefficientLength, RefusalSaysHowManyAndTheBound) {
-    const linear::CoefficientReading reading = linear::parseCoefficient(Ones + "23,4");
-    ASSERT_TRUE(std::holds_alternative<CoefficientError>(reading));
-    EXPECT_EQ(std::get<CoefficientError>(reading).reason,
+TEST(CoefficientLength, RefusalsSayHowManyAndTheBound) {
+    const linear::CoefficientReading digits = linear::parseCoefficient(Ones + "23,4");
+    ASSERT_TRUE(std::holds_alternative<CoefficientError>(digits));
+    EXPECT_EQ(std::get<CoefficientError>(digits).reason,
               "O número tem 3.003 algarismos, mais do que os 3.000 que um campo aceita.");
+    const linear::CoefficientReading length = linear::parseCoefficient(std::string(1'234'567, '9'));
+    ASSERT_TRUE(std::holds_alternative<CoefficientError>(length));
+    EXPECT_EQ(std::get<CoefficientError>(length).reason,
+              "O texto tem 1.234.567 caracteres, mais do que os 30.000 que um campo aceita.");
 }
 
 }  // namespace
