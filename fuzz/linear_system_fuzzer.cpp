@@ -1,8 +1,8 @@
 // Bivalo's and Trivalo's reading and solving, checked against statements of their own:
 // - each field is read exactly when it fits a plain grammar, written as a regular expression
-//   over the text's tokens, and then to the value that grammar gives; a field of more digits
-//   than the bound, a zero denominator and a point that may group thousands are refused by
-//   kind, and no refusal quotes a control character;
+//   over the text's tokens, and then to the value that grammar gives; a field of more
+//   characters or digits than the bounds, a zero denominator and a point that may group
+//   thousands are refused by kind, and no refusal quotes a control character;
 // - when every field reads, the kind of the system agrees with the ranks of the coefficients
 //   and of the augmented matrix, computed from their minors; a unique solution satisfies
 //   every equation; a general one satisfies every equation for several choices of its free
@@ -110,7 +110,7 @@ Number numberOf(const std::vector<Token>& tokens, std::size_t first, std::size_t
     return {value, grouped};
 }
 
-enum class Expected { Value, Malformed, TooManyDigits, ZeroDenominator, AmbiguousPoint };
+enum class Expected { Value, Malformed, TooLong, TooManyDigits, ZeroDenominator, AmbiguousPoint };
 
 struct Expectation {
     Expected kind;
@@ -118,6 +118,11 @@ struct Expectation {
 };
 
 Expectation expectationFor(std::string_view text) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0xBF;
+    });
+    if (static_cast<std::size_t>(characters) > linear::MaxCoefficientLength)
+        return {Expected::TooLong, 0};
     const auto digits =
         std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (static_cast<std::size_t>(digits) > linear::MaxCoefficientDigits)
@@ -146,7 +151,8 @@ Expectation expectationFor(std::string_view text) {
     return {Expected::Value, match[1].matched && match.str(1) == "-" ? mpq_class(-value) : value};
 }
 
-constexpr std::array<std::pair<Expected, ParseError>, 3> RefusalKinds{{
+constexpr std::array<std::pair<Expected, ParseError>, 4> RefusalKinds{{
+    {Expected::TooLong, ParseError::TooLong},
     {Expected::TooManyDigits, ParseError::TooManyDigits},
     {Expected::ZeroDenominator, ParseError::ZeroDenominator},
     {Expected::AmbiguousPoint, ParseError::AmbiguousPoint},
