@@ -1,7 +1,9 @@
 #include "companions/linear/coefficient_parser.h"
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
+
+#include "companions/linear/visible_character.h"
 
 namespace linear {
 namespace {
@@ -11,7 +13,7 @@ struct ErrorText {
     std::string_view reason;
 };
 
-// UnexpectedCharacter names the character, so its sentence is built in unexpectedCharacter().
+// The errors that quote the text have their sentences built where they are found.
 constexpr std::array<ErrorText, 9> Reasons{{
     {ParseError::SpaceInsideNumber, "Há um espaço no meio do número."},
     {ParseError::MisplacedSign, "O sinal de + ou - só pode vir no início, antes do número."},
@@ -31,17 +33,53 @@ CoefficientError errorOf(ParseError kind) {
     return {kind, {}};
 }
 
+enum class Symbol { Space, Plus, Minus };
+
+struct Spelling {
+    Symbol symbol;
+    std::string_view bytes;
+};
+
+constexpr std::array<Spelling, 8> Spellings{{
+    {Symbol::Space, " "},
+    {Symbol::Space, "\t"},
+    {Symbol::Space, "\xC2\xA0"},      // no-break space
+    {Symbol::Space, "\xE2\x80\xAF"},  // narrow no-break space
+    {Symbol::Space, "\xE2\x80\x89"},  // thin space
+    {Symbol::Plus, "+"},
+    {Symbol::Minus, "-"},
+    {Symbol::Minus, "\xE2\x88\x92"},  // minus sign
+}};
+
 struct Cursor {
     std::string_view text;
     std::size_t pos = 0;
+    std::size_t spacesEnd = std::string_view::npos;  // where the last run of spaces ended
+    std::string_view ambiguousNumber = {};           // the first one read, if any
 
     bool atEnd() const { return pos == text.size(); }
     char peek() const { return text[pos]; }
-    void skipSpaces() {
-        while (!atEnd() && isSpace(peek())) ++pos;
+    std::size_t lengthOf(Symbol symbol) const {
+        for (const Spelling& spelling : Spellings) {
+            if (spelling.symbol == symbol && text.substr(pos).starts_with(spelling.bytes))
+                return spelling.bytes.size();
+        }
+        return 0;
     }
-    bool afterSpace() const { return pos > 0 && isSpace(text[pos - 1]); }
-    static bool isSpace(char c) { return c == ' ' || c == '\t'; }
+    bool at(Symbol symbol) const { return lengthOf(symbol) != 0; }
+    bool skip(Symbol symbol) {
+        const std::size_t length = lengthOf(symbol);
+        pos += length;
+        return length != 0;
+    }
+    void skipSpaces() {
+        const std::size_t start = pos;
+        while (skip(Symbol::Space)) {
+        }
+        if (pos != start) spacesEnd = pos;
+    }
+    bool afterSpace() const { return pos == spacesEnd; }
+    bool atSign() const { return at(Symbol::Plus) || at(Symbol::Minus); }
 };
 
 bool isDigit(char c) {
@@ -50,21 +88,10 @@ bool isDigit(char c) {
 bool isSeparator(char c) {
     return c == ',' || c == '.';
 }
-bool isSign(char c) {
-    return c == '+' || c == '-';
-}
 
-// The whole UTF-8 sequence, so that "ç" or "−" is quoted as the student sees it.
 CoefficientError unexpectedCharacter(const Cursor& at) {
-    constexpr unsigned char ContinuationMask = 0xC0;
-    constexpr unsigned char ContinuationBits = 0x80;
-    std::size_t end = at.pos + 1;
-    while (end < at.text.size() &&
-           (static_cast<unsigned char>(at.text[end]) & ContinuationMask) == ContinuationBits)
-        ++end;
-    const std::string character(at.text.substr(at.pos, end - at.pos));
     return {ParseError::UnexpectedCharacter,
-            "O caractere \"" + character + "\" não faz parte de um número."};
+            "O caractere " + visibleCharacter(at.text, at.pos) + " não faz parte de um número."};
 }
 
 // What went wrong at a character that cannot continue the text read so far.
@@ -73,9 +100,17 @@ CoefficientError misplaced(const Cursor& at) {
     if (at.afterSpace() && (isDigit(c) || isSeparator(c)))
         return errorOf(ParseError::SpaceInsideNumber);
     if (isSeparator(c)) return errorOf(ParseError::RepeatedSeparator);
-    if (isSign(c)) return errorOf(ParseError::MisplacedSign);
+    if (at.atSign()) return errorOf(ParseError::MisplacedSign);
     if (c == '/') return errorOf(ParseError::RepeatedSlash);
     return unexpectedCharacter(at);
+}
+
+// "1.000" or "12.500", but not "0.500" or "1234.500", which no one writes for thousands.
+bool pointMayGroupThousands(std::string_view number) {
+    constexpr std::size_t GroupDigits = 3;
+    const std::size_t point = number.find('.');
+    return point != std::string_view::npos && point >= 1 && point <= GroupDigits &&
+           number.front() != '0' && number.size() - point - 1 == GroupDigits;
 }
 
 using NumberReading = std::variant<mpq_class, CoefficientError>;
@@ -84,6 +119,7 @@ using NumberReading = std::variant<mpq_class, CoefficientError>;
 NumberReading readDecimal(Cursor& at, ParseError whenMissing) {
     if (at.atEnd()) return errorOf(whenMissing);
     if (!isDigit(at.peek()) && !isSeparator(at.peek())) return misplaced(at);
+    const std::size_t start = at.pos;
     std::string digits;
     std::size_t fractionDigits = 0;
     bool separatorSeen = false;
@@ -99,6 +135,8 @@ NumberReading readDecimal(Cursor& at, ParseError whenMissing) {
         }
     }
     if (digits.empty()) return errorOf(ParseError::SeparatorWithoutDigits);
+    const std::string_view number = at.text.substr(start, at.pos - start);
+    if (at.ambiguousNumber.empty() && pointMayGroupThousands(number)) at.ambiguousNumber = number;
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(fractionDigits));
     mpq_class value(mpz_class(digits, 10), scale);
@@ -108,11 +146,8 @@ NumberReading readDecimal(Cursor& at, ParseError whenMissing) {
 
 // The sign, the numerator and, after a bar, the denominator; spaces already skipped.
 NumberReading readFraction(Cursor& at) {
-    const bool negative = at.peek() == '-';
-    if (isSign(at.peek())) {
-        ++at.pos;
-        at.skipSpaces();
-    }
+    const bool negative = at.skip(Symbol::Minus);
+    if (negative || at.skip(Symbol::Plus)) at.skipSpaces();
     if (!at.atEnd() && at.peek() == '/') return errorOf(ParseError::MissingNumerator);
     NumberReading numerator = readDecimal(at, ParseError::SignWithoutNumber);
     if (std::holds_alternative<CoefficientError>(numerator)) return numerator;
@@ -129,9 +164,56 @@ NumberReading readFraction(Cursor& at) {
     return negative ? mpq_class(-value) : value;
 }
 
+// A count as written in Portuguese prose: "3.000".
+std::string groupedThousands(std::size_t count) {
+    constexpr std::size_t GroupDigits = 3;
+    const std::string digits = std::to_string(count);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % GroupDigits == 0) grouped += '.';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// Every byte but a UTF-8 continuation byte starts a character.
+bool startsCharacter(char c) {
+    constexpr unsigned ContinuationMask = 0xC0;
+    constexpr unsigned ContinuationBits = 0x80;
+    return (static_cast<unsigned char>(c) & ContinuationMask) != ContinuationBits;
+}
+
+CoefficientError tooLong(std::size_t characters) {
+    return {ParseError::TooLong,
+            "O texto tem " + groupedThousands(characters) + " caracteres, mais do que os " +
+                groupedThousands(MaxCoefficientLength) + " que um campo aceita."};
+}
+
+CoefficientError tooManyDigits(std::size_t digits) {
+    return {ParseError::TooManyDigits,
+            "O número tem " + groupedThousands(digits) + " algarismos, mais do que os " +
+                groupedThousands(MaxCoefficientDigits) + " que um campo aceita."};
+}
+
+CoefficientError ambiguousPoint(std::string_view number) {
+    std::string withComma(number);
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    std::string withoutPoint(number);
+    std::erase(withoutPoint, '.');
+    return {ParseError::AmbiguousPoint,
+            "Não dá para saber se o ponto em \"" + std::string(number) +
+                "\" separa milhares ou decimais. Escreva decimais com vírgula (" + withComma +
+                ") e milhares sem ponto (" + withoutPoint + ")."};
+}
+
 }  // namespace
 
 CoefficientReading parseCoefficient(std::string_view text) {
+    const auto characters =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsCharacter));
+    if (characters > MaxCoefficientLength) return tooLong(characters);
+    const auto digits = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isDigit));
+    if (digits > MaxCoefficientDigits) return tooManyDigits(digits);
     Cursor at{text};
     at.skipSpaces();
     if (at.atEnd()) return mpq_class(0);
@@ -140,6 +222,7 @@ CoefficientReading parseCoefficient(std::string_view text) {
         return std::get<CoefficientError>(reading);
     at.skipSpaces();
     if (!at.atEnd()) return misplaced(at);
+    if (!at.ambiguousNumber.empty()) return ambiguousPoint(at.ambiguousNumber);
     return std::get<mpq_class>(reading);
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "companions/linear/solution_text.h"
 #include "companions/linear/solve.h"
 #include "companions/system_window/field_names.h"
+#include "companions/system_window/length_guard.h"
 #include "companions/system_window/steps_view.h"
 #include "companions/system_window/wrapped_text.h"
 
@@ -185,6 +187,11 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
     field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
     field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
     field->setAlignment(Qt::AlignRight);
+    // A paste is never cut, as at QLineEdit's default of 32767 characters, so no other system is
+    // solved in its place: what is too long is refused whole, naming the field.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new LengthGuard(
+        [this, field](const QString& reason) { showFieldError(field, reason); }, field));
     field->setFont(equationFont);
     field->setFixedWidth(
         QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
@@ -311,6 +318,13 @@ void SystemWindow::clear() {
     m_plainText.clear();
     m_copyButton->setEnabled(false);
     m_fields.front()->setFocus();
+}
+
+void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {
+    markField(field, reason);
+    m_error->setText(
+        toQString(fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString())));
+    m_error->show();
 }
 
 void SystemWindow::markField(QLineEdit* field, const QString& problem) {

@@ -2,7 +2,7 @@
 // row per equation ("[ ] x + [ ] y = [ ]"), the buttons "Resolver" and "Limpar", the answer and
 // the steps. It passes the fields' texts to the linear library and shows the texts it gets
 // back; it does no arithmetic. A field that does not read is marked, focused and explained,
-// and then nothing is solved.
+// and then nothing is solved. A text too long for a coefficient does not even enter a field.
 //
 // The window fits the screen: it never grows wider than the screen's available area, and a
 // long answer wraps, breaking long digit strings, and scrolls inside its own area. "Copiar"
@@ -48,6 +48,8 @@ private:
     void showAnswer(const QString& answer);
     // As tall as the answer, up to a limit beyond which it scrolls.
     void fitAnswerArea();
+    // Marks the field and shows why it does not read; the answer stays as it is.
+    void showFieldError(QLineEdit* field, const QString& reason);
     // An empty `problem` clears the mark.
     void markField(QLineEdit* field, const QString& problem);
 

@@ -1,0 +1,75 @@
+// Reading and solving a full system whose every field holds the same number of digits, up to as
+// many as a field accepts, in the shapes that make the exact arithmetic work hardest. Each run
+// reads the texts and solves; the argument is the digits of each field.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "companions/linear/coefficient_parser.h"
+#include "companions/linear/solve.h"
+
+namespace {
+
+enum class Shape {
+    Integer,       // d digits
+    Fraction,      // d/2 digits over d/2 digits
+    UnitFraction,  // 1 over d - 1 digits: every entry brings its own denominator
+    Decimal,       // 0, and d - 1 decimals
+};
+
+std::string randomDigits(std::mt19937_64& random, std::size_t count) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string digits(1, static_cast<char>('1' + digit(random) % 9));
+    while (digits.size() < count) digits += static_cast<char>('0' + digit(random));
+    return digits;
+}
+
+std::string fieldText(Shape shape, std::size_t digits, std::mt19937_64& random) {
+    switch (shape) {
+        case Shape::Integer:
+            return randomDigits(random, digits);
+        case Shape::Fraction:
+            return randomDigits(random, digits / 2) + "/" +
+                   randomDigits(random, digits - digits / 2);
+        case Shape::UnitFraction:
+            return "1/" + randomDigits(random, digits - 1);
+        case Shape::Decimal:
+            return "0," + randomDigits(random, digits - 1);
+    }
+    return {};
+}
+
+void ReadAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
+    std::mt19937_64 random(20261218);
+    std::vector<std::string> texts;
+    for (std::size_t field = 0; field < unknowns * (unknowns + 1); ++field)
+        texts.push_back(fieldText(shape, static_cast<std::size_t>(state.range(0)), random));
+    for (auto _ : state) {
+        linear::Matrix system(unknowns, linear::Row(unknowns + 1));
+        for (std::size_t field = 0; field < texts.size(); ++field) {
+            system[field / (unknowns + 1)][field % (unknowns + 1)] =
+                std::get<mpq_class>(linear::parseCoefficient(texts[field]));
+        }
+        benchmark::DoNotOptimize(linear::solveSystem(system));
+    }
+}
+
+void digitCounts(benchmark::internal::Benchmark* benchmark) {
+    for (const std::size_t digits :
+         {std::size_t{30}, std::size_t{300}, std::size_t{1000}, linear::MaxCoefficientDigits})
+        benchmark->Arg(static_cast<std::int64_t>(digits));
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(ReadAndSolve, Integers2, Shape::Integer, 2)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, Integers3, Shape::Integer, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, Fractions3, Shape::Fraction, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, UnitFractions3, Shape::UnitFraction, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(ReadAndSolve, Decimals3, Shape::Decimal, 3)->Apply(digitCounts);
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Bivalo's and Trivalo's window given what a student may paste: far more than a field accepts,
+// a line break, a point that may group thousands, and the largest system the fields accept;
+// the times of the pastes and of the solving go to the log.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <cstddef>
+#include <random>
+
+#include "companions/linear/coefficient_parser.h"
+#include "companions/system_window/system_window.h"
+#include "companions/system_window/wrapped_text.h"
+
+namespace {
+
+constexpr auto Bound = static_cast<qsizetype>(linear::MaxCoefficientDigits);
+
+QString randomDigits(std::mt19937& random, qsizetype count) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    QString digits(1, QChar(u'1' + digit(random) % 9));
+    while (digits.size() < count) digits += QChar(u'0' + digit(random));
+    return digits;
+}
+
+// As a student pastes over what a field holds.
+void pasteOver(QLineEdit* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field->selectAll();
+    QElapsedTimer timer;
+    timer.start();
+    field->paste();
+    qInfo("pasted %lld characters in %lld ms", static_cast<long long>(text.size()),
+          static_cast<long long>(timer.elapsed()));
+}
+
+}  // namespace
+
+class TestSystemWindowInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pasteIsKeptWholeAndRefused_data();
+    void pasteIsKeptWholeAndRefused();
+    void largestSystemAnswers_data();
+    void largestSystemAnswers();
+};
+
+void TestSystemWindowInput::pasteIsKeptWholeAndRefused_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("entersTheField");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("bivalo, 40,000 digits, more than QLineEdit keeps by default")
+        << 2 << "Equation2Constant" << QString(40'000, u'7') << false
+        << "Confira o campo \"Equação 2, termo independente\". O texto tem 40.000 caracteres, mais "
+           "do que os 30.000 que um campo aceita.";
+    QTest::newRow("trivalo, ten million characters")
+        << 3 << "Equation2Y" << QString(10'000'000, u'a') << false
+        << "Confira o campo \"Equação 2, coeficiente de y\". O texto tem 10.000.000 caracteres, "
+           "mais do que os 30.000 que um campo aceita.";
+    QTest::newRow("trivalo, one digit over the bound")
+        << 3 << "Equation1Z"
+        << "-" + QString(Bound, u'1') + "/3" << true
+        << "Confira o campo \"Equação 1, coeficiente de z\". O número tem 3.001 algarismos, mais "
+           "do que os 3.000 que um campo aceita.";
+    QTest::newRow("trivalo, a point that may group thousands")
+        << 3 << "Equation3X"
+        << "12.500" << true
+        << "Confira o campo \"Equação 3, coeficiente de x\". Não dá para saber se o ponto em "
+           "\"12.500\" separa milhares ou decimais. Escreva decimais com vírgula (12,500) e "
+           "milhares sem ponto (12500).";
+    QTest::newRow("bivalo, a line break in the paste")
+        << 2 << "Equation1Y"
+        << "3\n4" << true
+        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere de quebra de linha "
+           "(U+000A) não faz parte de um número.";
+}
+
+// A text too long for a field is refused as it is pasted and the field keeps what it had;
+// any other is kept whole and refused when the system is solved.
+void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
+    QFETCH(int, unknowns);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, entersTheField);
+    QFETCH(QString, message);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = window.findChild<QLineEdit*>(field);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    pasteOver(edit, text);
+    if (entersTheField) {
+        QCOMPARE(edit->text(), text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        QCOMPARE(edit->text(), QStringLiteral("5"));
+    }
+
+    QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
+    QVERIFY(edit->property("invalid").toBool());
+    // A screen reader hears the field's name and, as its description, why it does not read.
+    QCOMPARE("Confira o campo \"" + edit->accessibleName() + "\". " + edit->accessibleDescription(),
+             message);
+    QVERIFY(edit->hasFocus());
+    QVERIFY(window.findChild<companions::WrappedText*>("AnswerText")->text().isEmpty());
+}
+
+void TestSystemWindowInput::largestSystemAnswers_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("bivalo, integers") << 2 << "integer";
+    QTest::newRow("trivalo, integers") << 3 << "integer";
+    QTest::newRow("trivalo, fractions 1/n") << 3 << "unit fraction";
+    QTest::newRow("trivalo, decimals") << 3 << "decimal";
+}
+
+// Every field holds as many digits as it accepts; nothing is asserted about the time, which is
+// logged for the reader of the test output.
+void TestSystemWindowInput::largestSystemAnswers() {
+    QFETCH(int, unknowns);
+    QFETCH(QString, shape);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    std::mt19937 random(20261218);
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    QCOMPARE(fields.size(), unknowns * (unknowns + 1));
+    for (QLineEdit* field : fields) {
+        if (shape == "integer")
+            field->setText(randomDigits(random, Bound));
+        else if (shape == "unit fraction")
+            field->setText("1/" + randomDigits(random, Bound - 1));
+        else
+            field->setText("0," + randomDigits(random, Bound - 1));
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    window.repaint();
+    const qint64 elapsed = timer.elapsed();
+    qInfo("%s, every field at %lld digits: answered and painted in %lld ms",
+          QTest::currentDataTag(), static_cast<long long>(Bound), static_cast<long long>(elapsed));
+    QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
+    QVERIFY(window.findChild<companions::WrappedText*>("AnswerText")
+                ->text()
+                .startsWith(QStringLiteral("Sistema possível e determinado")));
+}
+
+QTEST_MAIN(TestSystemWindowInput)
+#include "system_window_input_test.moc"

@@ -1,0 +1,332 @@
+// Bivalo's and Trivalo's reading and solving, checked against statements of their own:
+// - each field is read exactly when it fits a plain grammar, written as a regular expression
+//   over the text's tokens, and then to the value that grammar gives; a field of more
+//   characters or digits than the bounds, a zero denominator and a point that may group
+//   thousands are refused by kind, and no refusal quotes a control character;
+// - when every field reads, the kind of the system agrees with the ranks of the coefficients
+//   and of the augmented matrix, computed from their minors; a unique solution satisfies
+//   every equation; a general one satisfies every equation for several choices of its free
+//   unknowns; the determinant is the one Leibniz's formula gives.
+//
+// Input: one field per line, equation by equation, each ending with its constant; up to six
+// lines are a system of two equations, up to twelve one of three; missing fields are empty.
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "companions/linear/coefficient_parser.h"
+#include "companions/linear/solve.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using linear::CoefficientError;
+using linear::Matrix;
+using linear::ParseError;
+
+// A token is a run of spaces ('s') or of digits ('d'), or one sign, separator ('p'), bar or
+// other byte ('x').
+struct Token {
+    char kind;
+    std::string_view text;
+};
+
+struct Spelling {
+    std::string_view bytes;
+    char kind;
+};
+
+constexpr std::array<Spelling, 11> Spellings{{
+    {" ", 's'},
+    {"\t", 's'},
+    {"\xC2\xA0", 's'},
+    {"\xE2\x80\xAF", 's'},
+    {"\xE2\x80\x89", 's'},
+    {"+", '+'},
+    {"-", '-'},
+    {"\xE2\x88\x92", '-'},
+    {",", 'p'},
+    {".", 'p'},
+    {"/", '/'},
+}};
+
+std::vector<Token> tokensOf(std::string_view text) {
+    std::vector<Token> tokens;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        Token token{'x', text.substr(pos, 1)};
+        if (text[pos] >= '0' && text[pos] <= '9') token.kind = 'd';
+        for (const Spelling& spelling : Spellings) {
+            if (text.substr(pos).starts_with(spelling.bytes))
+                token = {spelling.kind, text.substr(pos, spelling.bytes.size())};
+        }
+        const bool run = token.kind == 's' || token.kind == 'd';
+        if (run && !tokens.empty() && tokens.back().kind == token.kind) {
+            tokens.back().text = {tokens.back().text.data(),
+                                  tokens.back().text.size() + token.text.size()};
+        } else {
+            tokens.push_back(token);
+        }
+        pos += token.text.size();
+    }
+    return tokens;
+}
+
+// Tokens stand for themselves, so the expression stays short however long the text is.
+const std::regex Grammar("s?(?:([+-])s?)?((?=p?d)d?p?d?)(?:s?/s?((?=p?d)d?p?d?))?s?");
+
+struct Number {
+    mpq_class value;
+    bool mayGroupThousands;
+};
+
+Number numberOf(const std::vector<Token>& tokens, std::size_t first, std::size_t count) {
+    std::string digits;
+    std::size_t decimals = 0;
+    bool afterSeparator = false;
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (tokens[i].kind == 'p') afterSeparator = true;
+        if (tokens[i].kind != 'd') continue;
+        digits += tokens[i].text;
+        if (afterSeparator) decimals = tokens[i].text.size();
+    }
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, decimals);
+    mpq_class value(mpz_class(digits, 10), scale);
+    value.canonicalize();
+    const bool grouped = count == 3 && tokens[first].text.size() <= 3 &&
+                         tokens[first].text.front() != '0' && tokens[first + 1].text == "." &&
+                         tokens[first + 2].text.size() == 3;
+    return {value, grouped};
+}
+
+enum class Expected { Value, Malformed, TooLong, TooManyDigits, ZeroDenominator, AmbiguousPoint };
+
+struct Expectation {
+    Expected kind;
+    mpq_class value;
+};
+
+Expectation expectationFor(std::string_view text) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0xBF;
+    });
+    if (static_cast<std::size_t>(characters) > linear::MaxCoefficientLength)
+        return {Expected::TooLong, 0};
+    const auto digits =
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (static_cast<std::size_t>(digits) > linear::MaxCoefficientDigits)
+        return {Expected::TooManyDigits, 0};
+    const std::vector<Token> tokens = tokensOf(text);
+    std::string kinds;
+    for (const Token& token : tokens) kinds += token.kind;
+    if (kinds.empty() || kinds == "s") return {Expected::Value, 0};
+    std::smatch match;
+    if (!std::regex_match(kinds, match, Grammar)) return {Expected::Malformed, 0};
+    const auto position = [&match](std::size_t group) {
+        return static_cast<std::size_t>(match.position(group));
+    };
+    const auto length = [&match](std::size_t group) {
+        return static_cast<std::size_t>(match.length(group));
+    };
+    const Number numerator = numberOf(tokens, position(2), length(2));
+    Number denominator{1, false};
+    if (match[3].matched) {
+        denominator = numberOf(tokens, position(3), length(3));
+        if (denominator.value == 0) return {Expected::ZeroDenominator, 0};
+    }
+    if (numerator.mayGroupThousands || denominator.mayGroupThousands)
+        return {Expected::AmbiguousPoint, 0};
+    const mpq_class value = numerator.value / denominator.value;
+    return {Expected::Value, match[1].matched && match.str(1) == "-" ? mpq_class(-value) : value};
+}
+
+constexpr std::array<std::pair<Expected, ParseError>, 4> RefusalKinds{{
+    {Expected::TooLong, ParseError::TooLong},
+    {Expected::TooManyDigits, ParseError::TooManyDigits},
+    {Expected::ZeroDenominator, ParseError::ZeroDenominator},
+    {Expected::AmbiguousPoint, ParseError::AmbiguousPoint},
+}};
+
+// No byte that starts no UTF-8 character, no control character, no line separator.
+bool showsAsOneLine(std::string_view reason) {
+    constexpr std::array<std::string_view, 2> Separators{"\xE2\x80\xA8", "\xE2\x80\xA9"};
+    for (std::size_t i = 0; i < reason.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(reason[i]);
+        if (byte < 0x20 || byte == 0x7F || byte == 0xC0 || byte == 0xC1 || byte >= 0xF5)
+            return false;
+        if (byte == 0xC2 && i + 1 < reason.size() &&
+            static_cast<unsigned char>(reason[i + 1]) < 0xA0)
+            return false;
+        for (std::string_view separator : Separators) {
+            if (reason.substr(i).starts_with(separator)) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<mpq_class> checkField(std::string_view text, std::string_view input) {
+    const Expectation expected = expectationFor(text);
+    const linear::CoefficientReading reading = linear::parseCoefficient(text);
+    if (const auto* value = std::get_if<mpq_class>(&reading)) {
+        Require(expected.kind == Expected::Value, "a field is read only when the grammar reads it",
+                input);
+        Require(*value == expected.value, "a field reads as the grammar's value", input);
+        return *value;
+    }
+    const CoefficientError& error = std::get<CoefficientError>(reading);
+    Require(expected.kind != Expected::Value, "a field the grammar reads is read", input);
+    // A malformed text may show a zero denominator before what makes it malformed.
+    for (const auto& [expectedKind, kind] : RefusalKinds) {
+        if (expected.kind == expectedKind)
+            Require(error.kind == kind, "a refusal of its own kind", input);
+        else if (kind != ParseError::ZeroDenominator)
+            Require(error.kind != kind, "no refusal of another's kind", input);
+    }
+    Require(!error.reason.empty() && error.reason.back() == '.' && showsAsOneLine(error.reason),
+            "a refusal is one sentence or two, shown on one line", input);
+    return std::nullopt;
+}
+
+// Leibniz's formula over the rows `rows` and columns `columns` of `matrix`.
+mpq_class minor(const Matrix& matrix, const std::vector<std::size_t>& rows,
+                std::vector<std::size_t> columns) {
+    mpq_class sum = 0;
+    std::sort(columns.begin(), columns.end());
+    do {
+        std::size_t inversions = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            for (std::size_t j = i + 1; j < columns.size(); ++j)
+                inversions += columns[i] > columns[j];
+        }
+        mpq_class product = inversions % 2 == 0 ? 1 : -1;
+        for (std::size_t i = 0; i < rows.size(); ++i) product *= matrix[rows[i]][columns[i]];
+        sum += product;
+    } while (std::next_permutation(columns.begin(), columns.end()));
+    return sum;
+}
+
+std::vector<std::vector<std::size_t>> subsets(std::size_t of, std::size_t size) {
+    std::vector<std::vector<std::size_t>> result;
+    for (unsigned mask = 0; mask < (1U << of); ++mask) {
+        std::vector<std::size_t> subset;
+        for (std::size_t i = 0; i < of; ++i) {
+            if (mask & (1U << i)) subset.push_back(i);
+        }
+        if (subset.size() == size) result.push_back(subset);
+    }
+    return result;
+}
+
+// The largest size of a minor that is not zero, among the first `columns` columns.
+std::size_t rank(const Matrix& matrix, std::size_t columns) {
+    for (std::size_t size = matrix.size(); size > 0; --size) {
+        for (const auto& rows : subsets(matrix.size(), size)) {
+            for (const auto& chosen : subsets(columns, size)) {
+                if (minor(matrix, rows, chosen) != 0) return size;
+            }
+        }
+    }
+    return 0;
+}
+
+bool satisfiesEvery(const Matrix& system, const std::vector<mpq_class>& values) {
+    return std::all_of(system.begin(), system.end(), [&values](const linear::Row& equation) {
+        mpq_class left = 0;
+        for (std::size_t column = 0; column < values.size(); ++column)
+            left += equation[column] * values[column];
+        return left == equation.back();
+    });
+}
+
+void checkSolution(const Matrix& system, std::string_view input) {
+    const std::size_t n = system.size();
+    const linear::Solution solution = linear::solveSystem(system);
+    std::vector<std::size_t> all(n);
+    std::iota(all.begin(), all.end(), 0);
+    Require(solution.determinant == minor(system, all, all), "D is Leibniz's determinant", input);
+    const std::size_t coefficientRank = rank(system, n);
+    const std::size_t augmentedRank = rank(system, n + 1);
+    switch (solution.kind) {
+        case linear::SolutionKind::Unique:
+            Require(coefficientRank == n,
+                    "one solution exactly when the coefficients have full rank", input);
+            Require(solution.values.size() == n && satisfiesEvery(system, solution.values),
+                    "the solution satisfies every equation", input);
+            return;
+        case linear::SolutionKind::None:
+            Require(coefficientRank < augmentedRank,
+                    "no solution exactly when the constants raise the rank", input);
+            return;
+        case linear::SolutionKind::Infinite:
+            break;
+    }
+    Require(coefficientRank == augmentedRank && coefficientRank < n,
+            "infinitely many exactly when the ranks agree below the number of unknowns", input);
+    const auto& general = solution.general;
+    Require(general.size() == n, "the general solution has every unknown", input);
+    const auto free = static_cast<std::size_t>(std::count_if(
+        general.begin(), general.end(), [](const auto& unknown) { return unknown.free; }));
+    Require(free == n - coefficientRank, "as many free unknowns as the rank leaves", input);
+    const std::array<std::array<mpq_class, 3>, 3> choices{{
+        {0, 0, 0},
+        {1, 1, 1},
+        {mpq_class(-7, 3), 5, mpq_class(2, 11)},
+    }};
+    for (const auto& choice : choices) {
+        std::vector<mpq_class> values(n);
+        for (std::size_t column = 0; column < n; ++column) {
+            if (general[column].free) values[column] = choice[column];
+        }
+        for (std::size_t column = 0; column < n; ++column) {
+            if (general[column].free) continue;
+            Require(general[column].coefficients.size() == n,
+                    "a dependent unknown has a coefficient for each unknown", input);
+            values[column] = general[column].constant;
+            for (std::size_t j = 0; j < n; ++j) {
+                Require(general[j].free || general[column].coefficients[j] == 0,
+                        "a dependent unknown depends on free unknowns only", input);
+                values[column] += general[column].coefficients[j] * values[j];
+            }
+        }
+        Require(satisfiesEvery(system, values),
+                "the general solution satisfies every equation for any free values", input);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        fields.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    constexpr std::size_t TwoByTwo = 6;
+    constexpr std::size_t ThreeByThree = 12;
+    if (fields.size() > ThreeByThree) return -1;  // not a system; kept out of the corpus
+    const std::size_t n = fields.size() <= TwoByTwo ? 2 : 3;
+    fields.resize(n * (n + 1));
+
+    Matrix system(n, linear::Row(n + 1));
+    bool allRead = true;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const std::optional<mpq_class> value = checkField(fields[field], input);
+        if (value) system[field / (n + 1)][field % (n + 1)] = *value;
+        allRead = allRead && value.has_value();
+    }
+    if (allRead) checkSolution(system, input);
+    return 0;
+}
