@@ -12,14 +12,4 @@ std::string_view ProgramFileSuffix() {
 #endif
 }
 
-bool HasGraphicalDesktop() {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    return true;
-#else
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#endif
-}
-
 }  // namespace ui

@@ -9,9 +9,4 @@ namespace ui {
 // The ending of a program's file name: ".exe" on Windows, nothing elsewhere.
 std::string_view ProgramFileSuffix();
 
-// Whether the toolkit can reach a graphical desktop. On Linux and the BSDs that takes a display
-// server named by DISPLAY or WAYLAND_DISPLAY, or a platform chosen through QT_QPA_PLATFORM;
-// Windows and macOS always have one.
-bool HasGraphicalDesktop();
-
 }  // namespace ui

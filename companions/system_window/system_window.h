@@ -22,6 +22,10 @@ class QPushButton;
 
 namespace companions {
 
+// "Bivalo" or "Trivalo", the window's title; throws std::invalid_argument unless `unknowns` is 2
+// or 3.
+const char* ProgramTitle(std::size_t unknowns);
+
 class SystemWindow : public QWidget {
 public:
     // Throws std::invalid_argument unless `unknowns` is 2 or 3.
