@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -59,6 +60,18 @@ QPushButton* NewButton(QWidget* client, const Component& component) {
     return button;
 }
 
+// The client as it is when the screen has room for it; on a screen smaller than the design at
+// the current scale, scroll bars appear, and Tab scrolls the field or button it goes to into view.
+QScrollArea* ScrollingWhenSmaller(QWidget* client) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes from field to button as before; the area itself never takes the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(client);
+    return area;
+}
+
 }  // namespace
 
 template <typename Widget>
@@ -109,8 +122,8 @@ void TForm1::Trivalo1Click() {
 }
 
 void TForm1::buildComponents() {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    auto* client = new QWidget;
+    setCentralWidget(ScrollingWhenSmaller(client));
     std::vector<QWidget*> keyboardOrder;
     for (const Component& entry : Form1Design) {
         addComponent(client, entry);
@@ -126,6 +139,8 @@ void TForm1::buildComponents() {
     for (const checking::Problem& problem : checking::ProblemSet) {
         describeForScreenReaders(problem);
     }
+    const QRect extent = client->childrenRect();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void TForm1::addComponent(QWidget* client, const Component& entry) {
