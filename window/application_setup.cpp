@@ -5,6 +5,7 @@
 #include <array>
 
 #include "window/application_title.h"
+#include "window/cursor_blink.h"
 
 namespace ui {
 namespace {
@@ -21,6 +22,7 @@ void SetUpApplication(QApplication& application) {
     // The design fixes every field and button in pixels; Fusion draws the same thin frames on every
     // desktop, where desktop styles with wider padding would clip the texts.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    PauseCursorBlinkWhenIdle(application);
 }
 
 QIcon MainIcon() {

@@ -1,5 +1,6 @@
 // The application object's part of the start, before Form1 is created: the title every box bears
-// (from the running program's file name), the icon from the "MAINICON" resource, and the style.
+// (from the running program's file name), the icon from the "MAINICON" resource, the style, and
+// the text cursor's rest when the student is idle.
 #pragma once
 
 #include <QIcon>

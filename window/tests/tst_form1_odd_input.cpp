@@ -5,11 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "form1_fixture.h"
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
 #include "window/application_title.h"
+#include "window/cursor_blink.h"
 #include "window/form1.h"
 
 using namespace ui;
@@ -176,6 +180,27 @@ private Q_SLOTS:
             QVERIFY(field(fields[i])->text() == texts[i]);
         }
         checkStillAnswers();
+    }
+
+    // A megabyte in the focused field, then nobody at the keyboard: once the cursor rests, the
+    // window uses next to no processor time; it blinks again as soon as the student types.
+    void idleWithMegabyteInFocusedField() {
+        paste("Edit2", QString(Megabyte, '1'));
+        QVERIFY(field("Edit2")->hasFocus());
+        QTest::qWait(static_cast<int>(CursorBlinkStopsAfter.count()) + 500);
+
+        constexpr int IdleMilliseconds = 3000;
+        const std::clock_t start = std::clock();
+        QTest::qWait(IdleMilliseconds);
+        const double busy = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC /
+                            (IdleMilliseconds / 1000.0);
+        std::printf("idle with a megabyte in the focused field: %.2f %% of a processor\n",
+                    busy * 100);
+        // Generous: a blinking cursor over a megabyte keeps about a whole processor busy.
+        QVERIFY2(busy < 0.05, qPrintable(QStringLiteral("%1 % busy").arg(busy * 100)));
+
+        QTest::keyClick(field("Edit2"), Qt::Key_End);
+        QVERIFY(QApplication::cursorFlashTime() > 0);
     }
 };
 
