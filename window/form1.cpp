@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "checking/problem_set.h"
 #include "window/accessible_texts.h"
+#include "window/answer_field.h"
 #include "window/captions.h"
 #include "window/companion_launch.h"
 #include "window/error_display.h"
@@ -46,8 +46,7 @@ QLabel* NewLabel(QWidget* client, const Component& component) {
 }
 
 QLineEdit* NewEdit(QWidget* client, const Component& component) {
-    auto* edit = new QLineEdit(client);
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto* edit = new AnswerField(client);
     edit->setGeometry(ToQRect(component.bounds));
     return edit;
 }
