@@ -65,23 +65,20 @@ AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void AnswerField::keyPressEvent(QKeyEvent* event) {
-    if (!isReadOnly() && editedWithoutUndo(event)) {
+    if (!isReadOnly() && editedHere(event)) {
         event->accept();
         return;
     }
     recording([this, event] { QLineEdit::keyPressEvent(event); });
 }
 
-bool AnswerField::editedWithoutUndo(const QKeyEvent* event) {
+bool AnswerField::editedHere(const QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        return pastedWithoutUndo(QClipboard::Clipboard);
+        pasteClipboard();
+        return true;
     }
     if (event->matches(QKeySequence::Cut)) {
-        if (selectionLength() <= UndoBound) {
-            return false;
-        }
-        copy();
-        replaceSelection({});
+        cutSelection();
         return true;
     }
     // Only in a text longer than the bound can these delete more than it.

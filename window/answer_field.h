@@ -26,7 +26,8 @@ protected:
 
 private:
     // Whether it made the key's edit itself; when not, Qt's own handling follows.
-    bool editedWithoutUndo(const QKeyEvent* event);
+    bool editedHere(const QKeyEvent* event);
+    // Whether it pasted, without undo, what Qt would have kept too much undo for.
     bool pastedWithoutUndo(QClipboard::Mode mode);
 
     void pasteClipboard();
