@@ -3,6 +3,7 @@
 // the keyboard and by scrolling; on a screen with room for the design no scroll bar shows.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -107,11 +108,19 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.first().text, QStringLiteral("Parabéns"));
     }
 
-    // Scroll bars only where the design does not fit: on this run's screen it does at scale 1.
+    // Scroll bars only where the design does not fit: on this run's screen it does at scale 1,
+    // and there the client lies where it lay before it could scroll, filling the window below the
+    // menu bar.
     void scrollBarsOnlyWhenSmaller() {
         const bool designFits = m_form->devicePixelRatio() == 1.0;
         QTRY_COMPARE(m_area->verticalScrollBar()->isVisible(), !designFits);
         QVERIFY(!m_area->horizontalScrollBar()->isVisible());
+        if (designFits) {
+            const QWidget* client = m_area->widget();
+            QCOMPARE(client->mapTo(m_form.get(), QPoint(0, 0)),
+                     QPoint(0, m_form->menuBar()->height()));
+            QCOMPARE(client->size(), m_area->size());
+        }
     }
 };
 
