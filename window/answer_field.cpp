@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -41,6 +42,11 @@ bool IsTyping(const QKeyEvent* event) {
 bool ReplacesSelection(const QKeyEvent* event) {
     return event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace ||
            IsTyping(event);
+}
+
+// Whether a menu entry shows `key` as its shortcut, as Qt's line edit writes it after a tab.
+bool Announces(const QAction* action, QKeySequence::StandardKey key) {
+    return action->text().endsWith(u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
 }
 
 }  // namespace
@@ -153,8 +159,10 @@ void AnswerField::dropEvent(QDropEvent* event) {
     recording([this, event] { QLineEdit::dropEvent(event); });
 }
 
-// Qt's own menu, with its three editing entries made here. They are told by the captions Qt
-// gives them, in whatever language it speaks.
+// Qt's own menu, with its three editing entries made here. Qt names none of its entries, and
+// connects them in ways that cannot be told apart from outside; Paste and Cut are told by the
+// standard key Qt writes after their captions, Delete as the one entry Qt connects to the
+// editing object the line edit holds. An entry not told apart keeps Qt's own edit.
 void AnswerField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     const auto reroute = [this](QAction* action, void (AnswerField::*edit)()) {
@@ -162,13 +170,14 @@ void AnswerField::contextMenuEvent(QContextMenuEvent* event) {
         connect(action, &QAction::triggered, this, edit);
     };
     for (QAction* action : menu->actions()) {
-        const QString caption = action->text();
-        if (caption.startsWith(QLineEdit::tr("&Paste"))) {
+        if (Announces(action, QKeySequence::Paste)) {
             reroute(action, &AnswerField::pasteClipboard);
-        } else if (caption.startsWith(QLineEdit::tr("Cu&t"))) {
+        } else if (Announces(action, QKeySequence::Cut)) {
             reroute(action, &AnswerField::cutSelection);
-        } else if (caption == QLineEdit::tr("Delete")) {
-            reroute(action, &AnswerField::deleteSelection);
+        } else if (std::ranges::any_of(children(), [action](const QObject* child) {
+                       return disconnect(action, &QAction::triggered, child, nullptr);
+                   })) {
+            connect(action, &QAction::triggered, this, &AnswerField::deleteSelection);
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

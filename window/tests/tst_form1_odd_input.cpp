@@ -45,7 +45,29 @@ QString MegabyteOfMultibyteCharacters() {
 }
 
 // The ways a student edits a field, in the table of large edits.
-enum class Edit { PasteKey, MenuPaste, Drop, Type, Backspace, CutKey, DeleteWordBack };
+enum class Edit {
+    PasteKey,
+    MenuPaste,
+    MenuCut,
+    MenuDelete,
+    Drop,
+    Type,
+    Backspace,
+    CutKey,
+    DeleteWordBack
+};
+
+// The context menu's entries, as the student reads them.
+QString MenuCaption(Edit edit) {
+    switch (edit) {
+        case Edit::MenuPaste:
+            return QStringLiteral("&Paste");
+        case Edit::MenuCut:
+            return QStringLiteral("Cu&t");
+        default:
+            return QStringLiteral("Delete");
+    }
+}
 
 }  // namespace
 
@@ -202,6 +224,8 @@ private Q_SLOTS:
         QTest::newRow("paste key over a selection")
             << "13" << true << Edit::PasteKey << megabyte << false;
         QTest::newRow("menu paste") << "" << false << Edit::MenuPaste << megabyte << false;
+        QTest::newRow("menu cut") << megabyte << true << Edit::MenuCut << "" << false;
+        QTest::newRow("menu delete") << megabyte << true << Edit::MenuDelete << "" << false;
         QTest::newRow("drop") << "" << false << Edit::Drop << megabyte << false;
         QTest::newRow("typing over a selected megabyte")
             << megabyte << true << Edit::Type << "7" << false;
@@ -230,13 +254,16 @@ private Q_SLOTS:
             target->selectAll();
         }
         const QString megabyte(Megabyte, '1');
-        QGuiApplication::clipboard()->setText(edit == Edit::CutKey ? QString() : megabyte);
+        const bool cuts = edit == Edit::CutKey || edit == Edit::MenuCut;
+        QGuiApplication::clipboard()->setText(cuts ? QString() : megabyte);
 
         switch (edit) {
             case Edit::PasteKey:
                 QTest::keySequence(target, QKeySequence::Paste);
                 break;
-            case Edit::MenuPaste: {
+            case Edit::MenuPaste:
+            case Edit::MenuCut:
+            case Edit::MenuDelete: {
                 const QPoint middle = target->rect().center();
                 QContextMenuEvent request(QContextMenuEvent::Keyboard, middle,
                                           target->mapToGlobal(middle));
@@ -244,11 +271,14 @@ private Q_SLOTS:
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 QVERIFY(menu != nullptr);
                 for (QAction* action : menu->actions()) {
-                    if (action->text().startsWith("&Paste")) {
+                    if (action->text().startsWith(MenuCaption(edit))) {
                         action->trigger();
                     }
                 }
                 menu->close();
+                if (edit == Edit::MenuCut) {
+                    QVERIFY(QGuiApplication::clipboard()->text() == megabyte);
+                }
                 break;
             }
             case Edit::Drop: {
