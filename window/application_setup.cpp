@@ -9,6 +9,7 @@
 #include <array>
 
 #include "window/application_title.h"
+#include "window/cursor_blink.h"
 #include "window/platform.h"
 
 namespace ui {
@@ -34,6 +35,7 @@ void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConf
     const QResource font(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
         reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
+    PauseCursorBlinkWhenIdle(application);
 }
 
 QIcon MainIcon() {

@@ -5,13 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "checking/problem_set.h"
 #include "window/accessible_texts.h"
+#include "window/answer_field.h"
 #include "window/application_font_scope.h"
 #include "window/caption_label.h"
 #include "window/captions.h"
@@ -44,8 +45,7 @@ QLabel* NewLabel(QWidget* client, const Component& component) {
 }
 
 QLineEdit* NewEdit(QWidget* client, const Component& component) {
-    auto* edit = new QLineEdit(client);
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto* edit = new AnswerField(client);
     edit->setGeometry(ToQRect(component.bounds));
     return edit;
 }
@@ -56,6 +56,18 @@ QPushButton* NewButton(QWidget* client, const Component& component) {
     button->setAutoDefault(true);
     button->setGeometry(ToQRect(component.bounds));
     return button;
+}
+
+// The client as it is when the screen has room for it; on a screen smaller than the design at
+// the current scale, scroll bars appear, and Tab scrolls the field or button it goes to into view.
+QScrollArea* ScrollingWhenSmaller(QWidget* client) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes from field to button as before; the area itself never takes the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(client);
+    return area;
 }
 
 }  // namespace
@@ -110,8 +122,8 @@ void TForm1::Trivalo1Click() {
 }
 
 void TForm1::buildComponents() {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    auto* client = new QWidget;
+    setCentralWidget(ScrollingWhenSmaller(client));
     std::vector<QWidget*> keyboardOrder;
     for (const Component& entry : Form1Design) {
         addComponent(client, entry);
@@ -127,6 +139,8 @@ void TForm1::buildComponents() {
     for (const checking::Problem& problem : checking::ProblemSet) {
         describeForScreenReaders(problem);
     }
+    const QRect extent = client->childrenRect();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void TForm1::addComponent(QWidget* client, const Component& entry) {

@@ -16,16 +16,6 @@ std::string_view ProgramFileSuffix() {
 #endif
 }
 
-bool HasGraphicalDesktop() {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    return true;
-#else
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#endif
-}
-
 FontConfigurationLoad::FontConfigurationLoad() {
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // Qt's font database starts with FcInit too, and finds the configuration loaded.

@@ -10,11 +10,6 @@ namespace ui {
 // The ending of a program's file name: ".exe" on Windows, nothing elsewhere.
 std::string_view ProgramFileSuffix();
 
-// Whether the toolkit can reach a graphical desktop. On Linux and the BSDs that takes a display
-// server named by DISPLAY or WAYLAND_DISPLAY, or a platform chosen through QT_QPA_PLATFORM;
-// Windows and macOS always have one.
-bool HasGraphicalDesktop();
-
 // Loads the desktop's font configuration on a thread of its own while the application starts, so
 // that it is ready when the window lays out its first text. Where the toolkit reads no such
 // configuration (Windows, macOS) there is nothing to load. Only the configuration's loading runs

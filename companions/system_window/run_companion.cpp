@@ -5,6 +5,7 @@
 #include <array>
 
 #include "companions/system_window/system_window.h"
+#include "window/application_start.h"
 
 namespace companions {
 namespace {
@@ -23,7 +24,7 @@ QIcon programIcon() {
 }  // namespace
 
 int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
-    QApplication application(argc, argv);
+    const auto application = ui::StartApplication(argc, argv, ProgramTitle(unknowns));
     QApplication::setWindowIcon(programIcon());
     SystemWindow window(unknowns);
     QApplication::setApplicationName(window.windowTitle());

@@ -112,6 +112,10 @@ QLabel* label(const QString& objectName, const QString& text, const QFont& font,
 
 }  // namespace
 
+const char* ProgramTitle(std::size_t unknowns) {
+    return programFor(unknowns).title;
+}
+
 SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     : QWidget(parent), m_unknowns(unknowns) {
     const Program& program = programFor(unknowns);

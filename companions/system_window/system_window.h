@@ -30,6 +30,10 @@ namespace companions {
 class StepsView;
 class WrappedText;
 
+// "Bivalo" or "Trivalo", the window's title; throws std::invalid_argument unless `unknowns` is 2
+// or 3.
+const char* ProgramTitle(std::size_t unknowns);
+
 class SystemWindow : public QWidget {
 public:
     // Throws std::invalid_argument unless `unknowns` is 2 or 3.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
     }
 
     void nothingClips() {
-        const QRect client = m_form->centralWidget()->rect();
+        const QRect client = m_form->findChild<QScrollArea*>()->widget()->rect();
         for (const Component& component : Form1Design) {
             if (!IsPlaced(component)) {
                 continue;

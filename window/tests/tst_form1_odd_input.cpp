@@ -2,14 +2,21 @@
 // breaks, each pasted as the student would paste them. Every press ends in the right box, the box
 // can be closed, and the window goes on answering.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "form1_fixture.h"
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
 #include "window/application_title.h"
+#include "window/cursor_blink.h"
 #include "window/form1.h"
 
 using namespace ui;
@@ -37,7 +44,34 @@ QString MegabyteOfMultibyteCharacters() {
     return characters.repeated(Megabyte / characters.toUtf8().size());
 }
 
+// The ways a student edits a field, in the table of large edits.
+enum class Edit {
+    PasteKey,
+    MenuPaste,
+    MenuCut,
+    MenuDelete,
+    Drop,
+    Type,
+    Backspace,
+    CutKey,
+    DeleteWordBack
+};
+
+// The context menu's entries, as the student reads them.
+QString MenuCaption(Edit edit) {
+    switch (edit) {
+        case Edit::MenuPaste:
+            return QStringLiteral("&Paste");
+        case Edit::MenuCut:
+            return QStringLiteral("Cu&t");
+        default:
+            return QStringLiteral("Delete");
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class OddInputTest : public Form1Fixture {
     Q_OBJECT
@@ -176,6 +210,129 @@ private Q_SLOTS:
             QVERIFY(field(fields[i])->text() == texts[i]);
         }
         checkStillAnswers();
+    }
+
+    void largeEdits_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("undoable");
+
+        const QString megabyte(Megabyte, '1');
+        QTest::newRow("paste key") << "" << false << Edit::PasteKey << megabyte << false;
+        QTest::newRow("paste key over a selection")
+            << "13" << true << Edit::PasteKey << megabyte << false;
+        QTest::newRow("menu paste") << "" << false << Edit::MenuPaste << megabyte << false;
+        QTest::newRow("menu cut") << megabyte << true << Edit::MenuCut << "" << false;
+        QTest::newRow("menu delete") << megabyte << true << Edit::MenuDelete << "" << false;
+        QTest::newRow("drop") << "" << false << Edit::Drop << megabyte << false;
+        QTest::newRow("typing over a selected megabyte")
+            << megabyte << true << Edit::Type << "7" << false;
+        QTest::newRow("backspace over a selected megabyte")
+            << megabyte << true << Edit::Backspace << "" << false;
+        QTest::newRow("cut a selected megabyte") << megabyte << true << Edit::CutKey << "" << false;
+        QTest::newRow("delete a megabyte word back")
+            << megabyte << false << Edit::DeleteWordBack << "" << false;
+        // Everyday edits keep their undo.
+        QTest::newRow("typing") << "" << false << Edit::Type << "7" << true;
+        QTest::newRow("backspace") << "13" << false << Edit::Backspace << "1" << true;
+    }
+
+    // Each edit does what Qt's line edit does, and one of more than a few thousand characters
+    // leaves nothing for undo to bring back.
+    void largeEdits() {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(Edit, edit);
+        QFETCH(QString, after);
+        QFETCH(bool, undoable);
+        QLineEdit* target = field("Edit2");
+        target->setText(before);
+        target->setFocus(Qt::OtherFocusReason);
+        if (selectAll) {
+            target->selectAll();
+        }
+        const QString megabyte(Megabyte, '1');
+        const bool cuts = edit == Edit::CutKey || edit == Edit::MenuCut;
+        QGuiApplication::clipboard()->setText(cuts ? QString() : megabyte);
+
+        switch (edit) {
+            case Edit::PasteKey:
+                QTest::keySequence(target, QKeySequence::Paste);
+                break;
+            case Edit::MenuPaste:
+            case Edit::MenuCut:
+            case Edit::MenuDelete: {
+                const QPoint middle = target->rect().center();
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, middle,
+                                          target->mapToGlobal(middle));
+                QCoreApplication::sendEvent(target, &request);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (QAction* action : menu->actions()) {
+                    if (action->text().startsWith(MenuCaption(edit))) {
+                        action->trigger();
+                    }
+                }
+                menu->close();
+                if (edit == Edit::MenuCut) {
+                    QVERIFY(QGuiApplication::clipboard()->text() == megabyte);
+                }
+                break;
+            }
+            case Edit::Drop: {
+                QMimeData dragged;
+                dragged.setText(megabyte);
+                const QPoint middle = target->rect().center();
+                // Qt delivers a drop only where the drag has entered.
+                QDragEnterEvent enter(middle, Qt::CopyAction, &dragged, Qt::LeftButton,
+                                      Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &enter);
+                QDropEvent drop(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &drop);
+                break;
+            }
+            case Edit::Type:
+                QTest::keyClick(target, Qt::Key_7);
+                break;
+            case Edit::Backspace:
+                QTest::keyClick(target, Qt::Key_Backspace);
+                break;
+            case Edit::CutKey:
+                QTest::keySequence(target, QKeySequence::Cut);
+                QVERIFY(QGuiApplication::clipboard()->text() == megabyte);
+                break;
+            case Edit::DeleteWordBack:
+                QTest::keySequence(target, QKeySequence::DeleteStartOfWord);
+                break;
+        }
+        QVERIFY(target->text() == after);
+
+        QTest::keySequence(target, QKeySequence::Undo);
+        QCOMPARE(target->text() != after, undoable);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A megabyte in the focused field, then nobody at the keyboard: once the cursor rests, the
+    // window uses next to no processor time; it blinks again as soon as the student types.
+    void idleWithMegabyteInFocusedField() {
+        paste("Edit2", QString(Megabyte, '1'));
+        QVERIFY(field("Edit2")->hasFocus());
+        QTest::qWait(static_cast<int>(CursorBlinkStopsAfter.count()) + 500);
+
+        constexpr int IdleMilliseconds = 3000;
+        const std::clock_t start = std::clock();
+        QTest::qWait(IdleMilliseconds);
+        const double busy = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC /
+                            (IdleMilliseconds / 1000.0);
+        std::printf("idle with a megabyte in the focused field: %.2f %% of a processor\n",
+                    busy * 100);
+        // Generous: a blinking cursor over a megabyte keeps about a whole processor busy.
+        QVERIFY2(busy < 0.05, qPrintable(QStringLiteral("%1 % busy").arg(busy * 100)));
+
+        QTest::keyClick(field("Edit2"), Qt::Key_End);
+        QVERIFY(QApplication::cursorFlashTime() > 0);
     }
 };
 

@@ -3,6 +3,7 @@
 // "Programas" menu opened and closed and a missing companion chosen, again and again. Once warmed
 // up, resident memory must stop growing; in the sanitizer build LeakSanitizer checks at exit
 // that nothing leaked.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +44,9 @@ constexpr bool JudgesResidentMemory = SOAK_JUDGES_RESIDENT_MEMORY;
 // the last: room for the allocator's ups and downs, while a leak of a kilobyte a press, over the
 // half of the presses between the two, stays well above it.
 constexpr std::size_t AllowedGrowth = std::size_t{1} << 20;
+
+// What ten pasted and deleted megabytes may leave behind: the allocator's room for the next.
+constexpr std::size_t PasteGrowth = std::size_t{8} << 20;
 
 constexpr std::uint32_t Seed = 20240607;
 
@@ -245,6 +249,42 @@ private Q_SLOTS:
                 press(problem, answers);
             }
         });
+    }
+
+    // A megabyte pasted into a field and deleted again, as a student would, ten times over: the
+    // memory comes back each time, and undo cannot bring the megabyte back.
+    void megabytePastes() {
+        auto* field = component<QLineEdit>("Edit2");
+        field->setText(QString());
+        field->setFocus(Qt::OtherFocusReason);
+        const auto pasteAndDelete = [field] {
+            QGuiApplication::clipboard()->setText(QString(std::size_t{1} << 20, '1'));
+            QTest::keySequence(field, QKeySequence::Paste);
+            QCOMPARE(field->text().size(), qsizetype{1} << 20);
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(field, QKeySequence::SelectAll);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keySequence(field, QKeySequence::Undo);
+            QCOMPARE(field->text(), QString());
+        };
+        pasteAndDelete();
+        const std::optional<std::size_t> before = ResidentBytes();
+        if (!before) {
+            QSKIP("resident memory is read on Linux only");
+        }
+        constexpr int Pastes = 10;
+        for (int i = 0; i < Pastes && !QTest::currentTestFailed(); ++i) {
+            pasteAndDelete();
+        }
+        const std::size_t after = ResidentBytes().value_or(0);
+        const std::size_t growth = after > *before ? after - *before : 0;
+        std::printf("%d megabyte pastes deleted: resident %.2f MiB before, %.2f MiB after\n",
+                    Pastes, Mebibytes(*before), Mebibytes(after));
+        if (JudgesResidentMemory) {
+            // Generous: each paste kept 31 MiB when the undo history held it.
+            QVERIFY2(growth <= PasteGrowth,
+                     qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+        }
     }
 
     void programsMenu() {
