@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -27,6 +28,33 @@ QLabel* MessageLabel(const QString& message, int wrapWidth) {
     label->setFixedSize(needed.size());
     return label;
 }
+
+void CentreFrame(QWidget& box, QPoint centre) {
+    QRect frame(QPoint(), box.frameGeometry().size());
+    frame.moveCenter(centre);
+    box.move(frame.topLeft());
+}
+
+// A reparenting window manager frames the box only when it is mapped, so its frame is known first
+// when the box is exposed; then the box is centred again, frame included, once.
+class CentreOnceFramed : public QObject {
+public:
+    CentreOnceFramed(QWidget& box, QPoint centre) : m_box(box), m_centre(centre) {
+        m_box.windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_box.windowHandle()->isExposed()) {
+            window->removeEventFilter(this);
+            CentreFrame(m_box, m_centre);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_box;
+    QPoint m_centre;
+};
 
 }  // namespace
 
@@ -49,9 +77,8 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
     box.ensurePolished();
     box.adjustSize();
     box.winId();
-    QRect frame(QPoint(), box.frameGeometry().size());
-    frame.moveCenter(screenArea.center());
-    box.move(frame.topLeft());
+    CentreFrame(box, screenArea.center());
+    const CentreOnceFramed centring(box, screenArea.center());
     box.exec();
 }
 

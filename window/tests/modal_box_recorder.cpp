@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -44,7 +45,8 @@ ModalBoxRecorder::ModalBoxRecorder(Qt::Key closeKey) : m_closeKey(closeKey) {
 
 void ModalBoxRecorder::poll() {
     QPointer<QWidget> box = QApplication::activeModalWidget();
-    if (box.isNull() || !box->isVisible()) {
+    // Under a window manager a box is framed and placed only by the time it is exposed.
+    if (box.isNull() || !box->isVisible() || !box->windowHandle()->isExposed()) {
         return;
     }
     boxes.append(Describe(box));
