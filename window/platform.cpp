@@ -12,6 +12,14 @@ std::string_view ProgramFileSuffix() {
 #endif
 }
 
+std::u16string_view DirectorySeparators() {
+#ifdef Q_OS_WIN
+    return u"/\\";
+#else
+    return u"/";
+#endif
+}
+
 bool HasGraphicalDesktop() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return true;
