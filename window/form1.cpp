@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -59,6 +60,17 @@ QPushButton* NewButton(QWidget* client, const Component& component) {
     return button;
 }
 
+// F10 opens the menu bar's first menu with its first item current, the desktop's convention beside
+// Alt; no menu item has a shortcut of its own.
+void OpenMenuBarOnF10(QMainWindow& window) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, &window, [&window] {
+        QAction* first = window.menuBar()->actions().first();
+        window.menuBar()->setActiveAction(first);
+        first->menu()->setActiveAction(first->menu()->actions().first());
+    });
+}
+
 }  // namespace
 
 template <typename Widget>
@@ -71,6 +83,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(ToQString(Form1Caption));
     setFont(DesignFont(DesignFontPixelSize));
     buildComponents();
+    OpenMenuBarOnF10(*this);
     move(Form1Bounds.left, Form1Bounds.top);
     resize(Form1Bounds.width - 2 * DesignBorderWidth,
            Form1Bounds.height - DesignCaptionHeight - 2 * DesignBorderWidth);
