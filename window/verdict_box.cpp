@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <optional>
+
+#include "window/platform.h"
 
 namespace ui {
 namespace {
@@ -29,14 +32,25 @@ QLabel* MessageLabel(const QString& message, int wrapWidth) {
     return label;
 }
 
+// Where the window manager states the frame it gives the box, the client area is placed by it;
+// elsewhere Qt's frame geometry is the frame.
 void CentreFrame(QWidget& box, QPoint centre) {
-    QRect frame(QPoint(), box.frameGeometry().size());
+    const std::optional<QMargins> margins = WindowManagerFrameMargins(*box.windowHandle());
+    if (!margins) {
+        QRect frame(QPoint(), box.frameGeometry().size());
+        frame.moveCenter(centre);
+        box.move(frame.topLeft());
+        return;
+    }
+    // The box's fixed size, not its geometry, which may be a transient one announced while the
+    // manager frames it.
+    QRect frame(QPoint(), box.minimumSize().grownBy(*margins));
     frame.moveCenter(centre);
-    box.move(frame.topLeft());
+    box.setGeometry(frame.marginsRemoved(*margins));
 }
 
-// A reparenting window manager frames the box only when it is mapped, so its frame is known first
-// when the box is exposed; then the box is centred again, frame included, once.
+// A manager that could not state the frame beforehand has framed the box by the time it is
+// exposed; then the box is centred again, once.
 class CentreOnceFramed : public QObject {
 public:
     CentreOnceFramed(QWidget& box, QPoint centre) : m_box(box), m_centre(centre) {

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void init() {
         m_form = std::make_unique<ui::TForm1>();
         m_form->show();
+        // A window manager may keep the focus where it was for a window shown without user input.
+        m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 

@@ -7,15 +7,27 @@
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <optional>
+
+#include "window/platform.h"
 
 namespace {
 
 constexpr int PollMilliseconds = 5;
 
+// The frame as the window manager drew it, which Qt's own frame geometry may not know yet.
+QRect FrameOnScreen(QWidget* box) {
+    if (const std::optional<QMargins> margins =
+            ui::WindowManagerFrameMargins(*box->windowHandle())) {
+        return box->geometry().marginsAdded(*margins);
+    }
+    return box->frameGeometry();
+}
+
 SeenBox Describe(QWidget* box) {
     SeenBox seen;
     seen.title = box->windowTitle();
-    seen.frameGeometry = box->frameGeometry();
+    seen.frameGeometry = FrameOnScreen(box);
     seen.fixedSize = box->minimumSize() == box->maximumSize();
     for (const QLabel* label : box->findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
