@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
-    QApplication application(argc, argv);
+    ui::ProgramNameOnly commandLine(argc, argv);
+    QApplication application(commandLine.argc, commandLine.argv.data());
     ui::SetUpApplication(application);
     ui::TForm1 Form1;
     Form1.showMaximized();
