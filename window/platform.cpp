@@ -116,10 +116,15 @@ std::optional<QMargins> WindowManagerFrameMargins(const QWindow& window) {
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
         x11->connection() != nullptr) {
         const auto id = static_cast<xcb_window_t>(window.winId());
-        if (std::optional<QMargins> extents = FrameExtents(x11->connection(), id)) {
-            return extents;
+        std::optional<QMargins> extents = FrameExtents(x11->connection(), id);
+        if (!extents) {
+            extents = AskFrameExtents(x11->connection(), id);
         }
-        return AskFrameExtents(x11->connection(), id);
+        // The manager counts the screen's pixels; Qt's geometry is in device-independent ones.
+        if (extents) {
+            return (QMarginsF(*extents) / window.devicePixelRatio()).toMargins();
+        }
+        return std::nullopt;
     }
 #endif
     Q_UNUSED(window);

@@ -22,6 +22,7 @@ std::u16string_view DirectorySeparators();
 // or never, so the manager is asked (_NET_FRAME_EXTENTS); for a window not yet shown it is asked to
 // estimate them (_NET_REQUEST_FRAME_EXTENTS) and waited for a fifth of a second at most. Empty
 // where the platform is not X11 or the manager states none: there Qt's own frame geometry holds.
+// In device-independent pixels, rounded where the screen is scaled.
 std::optional<QMargins> WindowManagerFrameMargins(const QWindow& window);
 
 // Whether the toolkit can reach a graphical desktop. On Linux and the BSDs that takes a display
