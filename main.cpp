@@ -8,7 +8,9 @@
 
 int main(int argc, char* argv[]) {
     ui::FontConfigurationLoad fontConfiguration;
-    const auto started = ui::StartApplication(argc, argv, "Quizmara");
+    ui::ProgramNameOnly commandLine(argc, argv);
+    const auto started =
+        ui::StartApplication(commandLine.argc, commandLine.argv.data(), "Quizmara");
     QApplication& application = *started;
     ui::SetUpApplication(application, fontConfiguration);
     ui::TForm1 Form1;

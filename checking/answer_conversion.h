@@ -54,10 +54,12 @@ private:
     std::shared_ptr<const std::string> m_message;
 };
 
-// A malformed integer answer: "'<text>' is not a valid integer value".
+// A malformed answer, the text quoted byte for byte: "'<text>' is not a valid integer value", or
+// "'<text>' is not a valid decimal value" for a decimal answer that did not read whole.
 class EConvertError : public AnswerError {
 public:
-    explicit EConvertError(std::string_view text);
+    enum class Expected { Integer, Decimal };
+    explicit EConvertError(std::string_view text, Expected expected = Expected::Integer);
 };
 
 // A decimal answer too large for the six-byte format or the working value.

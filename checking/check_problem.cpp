@@ -11,9 +11,14 @@ namespace {
 using Answers = std::vector<long double>;
 
 // Decimal answers are compared as the six-byte format holds them, so the value is rounded to it.
+// The reader's partial value of a text that did not read whole is no answer: "3,5" would be 3.
 long double readAnswer(AnswerRule rule, const std::string& text) {
     if (rule == AnswerRule::DecimalTriple) {
-        return FromSixByteReal(ToSixByteReal(ReadDecimalAnswer(text).value));
+        const DecimalReading reading = ReadDecimalAnswer(text);
+        if (reading.position != 0) {
+            throw EConvertError(text, EConvertError::Expected::Decimal);
+        }
+        return FromSixByteReal(ToSixByteReal(reading.value));
     }
     return ReadIntegerAnswer(text);
 }

@@ -5,7 +5,10 @@
 // reading order. It reads every field first (integers for problems 1 to 7, decimals held in the
 // six-byte format for problem 8) and only then compares, so a conversion error from the first
 // failing field propagates (EConvertError or EOverflow, see answer_conversion.h) and no message is
-// produced. Otherwise it returns the one or two verdict messages in display order.
+// produced. A decimal text that does not read whole ("3,5", "12x", the empty text) is an
+// EConvertError, "'<text>' is not a valid decimal value"; one that does is held as a six-byte
+// real, which may throw EOverflow. Otherwise it returns the one or two verdict messages in
+// display order.
 // A number outside 1 to 8 throws std::out_of_range; a count of texts other than the problem's
 // number of fields throws std::invalid_argument.
 #pragma once
@@ -22,7 +25,7 @@ enum class AnswerRule {
     UnorderedPair,  // two integers, the solution in either order
     SingleValue,    // one integer
     PerFieldPair,   // two integers, each judged on its own with its own message
-    DecimalTriple,  // three decimals compared after holding them as six-byte reals
+    DecimalTriple,  // three decimals, each read whole, compared as six-byte reals hold them
 };
 
 // A label of the main window: its component name and its caption.

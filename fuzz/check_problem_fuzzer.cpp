@@ -1,9 +1,10 @@
 // CheckProblem with any problem number and any texts ends in one of four ways only: the
 // problem's own verdict messages, in one of the orders its rule allows; the AnswerError of the
-// first field that cannot be read (EConvertError quoting it for the integer rules, EOverflow for
-// the decimal one); std::out_of_range for a number outside 1 to 8; std::invalid_argument for a
-// count of texts other than the problem's fields. Any other exception escapes and aborts, which
-// libFuzzer reports as a crash.
+// first field that cannot be read (EConvertError quoting a text that is no integer for the integer
+// rules, or that did not read whole as a decimal for the decimal one; EOverflow for a decimal that
+// read whole but is too large to hold); std::out_of_range for a number outside 1 to 8;
+// std::invalid_argument for a count of texts other than the problem's fields. Any other exception
+// escapes and aborts, which libFuzzer reports as a crash.
 //
 // Input: the problem number in decimal on the first line, then one answer text per line.
 #include <algorithm>
@@ -60,32 +61,39 @@ std::vector<CheckOutcome> AllowedOutcomes(const Problem& problem) {
     return {{success}, {std::string(problem.failureMessage)}};
 }
 
-bool Readable(AnswerRule rule, const std::string& text) {
+std::string NotAValue(const std::string& text, std::string_view kind) {
+    return "'" + text + "' is not a valid " + std::string(kind) + " value";
+}
+
+// The message of the error that reading one field raises, if it raises one.
+std::optional<std::string> FieldError(AnswerRule rule, const std::string& text) {
     try {
-        if (rule == AnswerRule::DecimalTriple) {
-            checking::ToSixByteReal(checking::ReadDecimalAnswer(text).value);
-        } else {
+        if (rule != AnswerRule::DecimalTriple) {
             checking::ReadIntegerAnswer(text);
+            return std::nullopt;
         }
-        return true;
-    } catch (const checking::AnswerError&) {
-        return false;
+        const checking::DecimalReading reading = checking::ReadDecimalAnswer(text);
+        if (reading.position != 0) {
+            return NotAValue(text, "decimal");
+        }
+        checking::ToSixByteReal(reading.value);
+        return std::nullopt;
+    } catch (const checking::EConvertError&) {
+        return NotAValue(text, "integer");
+    } catch (const checking::EOverflow&) {
+        return std::string("Floating point overflow");
     }
 }
 
 // The message of the first field that cannot be read, if one cannot.
 std::optional<std::string> ExpectedError(const Problem& problem,
                                          const std::vector<std::string>& texts) {
-    const auto unreadable =
-        std::find_if(texts.begin(), texts.end(),
-                     [&problem](const std::string& text) { return !Readable(problem.rule, text); });
-    if (unreadable == texts.end()) {
-        return std::nullopt;
+    for (const std::string& text : texts) {
+        if (std::optional<std::string> error = FieldError(problem.rule, text)) {
+            return error;
+        }
     }
-    if (problem.rule == AnswerRule::DecimalTriple) {
-        return checking::EOverflow().message();
-    }
-    return checking::EConvertError(*unreadable).message();
+    return std::nullopt;
 }
 
 void CheckKnownProblem(const Problem& problem, const std::vector<std::string>& texts,
@@ -106,8 +114,6 @@ void CheckKnownProblem(const Problem& problem, const std::vector<std::string>& t
         Require(std::find(allowed.begin(), allowed.end(), outcome) != allowed.end(),
                 "the verdict is one the problem's rule allows, from its own messages", input);
     } catch (const checking::EConvertError& error) {
-        Require(problem.rule != AnswerRule::DecimalTriple,
-                "the decimal rule throws no EConvertError", input);
         Require(expectedError == error.message(), "EConvertError quotes the first unreadable field",
                 input);
     } catch (const checking::EOverflow& error) {

@@ -5,10 +5,22 @@
 #pragma once
 
 #include <QIcon>
+#include <array>
 
 class QApplication;
 
 namespace ui {
+
+// The command line the application object is given: the program's name alone. The quiz reads no
+// command line, so Qt's own options (-reverse, -qwindowtitle, -style, ...) cannot change it.
+// Lives as long as the application object, which keeps referring to it.
+struct ProgramNameOnly {
+    ProgramNameOnly(int programArgc, char* programArgv[])
+        : argc(programArgc > 0 ? 1 : 0), argv{argc > 0 ? programArgv[0] : nullptr, nullptr} {}
+
+    int argc;
+    std::array<char*, 2> argv;
+};
 
 class FontConfigurationLoad;
 

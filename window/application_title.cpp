@@ -4,9 +4,11 @@
 
 namespace ui {
 
-QString ApplicationTitle(const QString& programPath) {
-    const qsizetype lastSeparator = std::max(programPath.lastIndexOf(QLatin1Char('/')),
-                                             programPath.lastIndexOf(QLatin1Char('\\')));
+QString ApplicationTitle(const QString& programPath, std::u16string_view directorySeparators) {
+    qsizetype lastSeparator = -1;
+    for (const char16_t separator : directorySeparators) {
+        lastSeparator = std::max(lastSeparator, programPath.lastIndexOf(QChar(separator)));
+    }
     QString name = programPath.mid(lastSeparator + 1);
     const qsizetype stop = name.indexOf(QLatin1Char('.'));
     if (stop >= 0) {

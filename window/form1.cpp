@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -70,6 +71,17 @@ QScrollArea* ScrollingWhenSmaller(QWidget* client) {
     return area;
 }
 
+// F10 opens the menu bar's first menu with its first item current, the desktop's convention beside
+// Alt; no menu item has a shortcut of its own.
+void OpenMenuBarOnF10(QMainWindow& window) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, &window, [&window] {
+        QAction* first = window.menuBar()->actions().first();
+        window.menuBar()->setActiveAction(first);
+        first->menu()->setActiveAction(first->menu()->actions().first());
+    });
+}
+
 }  // namespace
 
 template <typename Widget>
@@ -84,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const ApplicationFontScope buildingInDesignFont(font);
     setFont(font);
     buildComponents();
+    OpenMenuBarOnF10(*this);
     move(Form1Bounds.left, Form1Bounds.top);
     resize(Form1Bounds.width - 2 * DesignBorderWidth,
            Form1Bounds.height - DesignCaptionHeight - 2 * DesignBorderWidth);

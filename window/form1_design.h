@@ -57,12 +57,11 @@ inline constexpr Bounds Form1Bounds{161, 0, 753, 567};
 inline constexpr int DesignBorderWidth = 4;
 inline constexpr int DesignCaptionHeight = 19;
 
-// The substitute for the design font: freely licensed, packaged by Debian (fonts-liberation2), and
-// at these sizes its captions take within a few per cent of the room the design gives them (the
-// design's 11 and 21 pixels; 21 would make the heading a tenth wider). Pixel sizes, not points,
-// because the layout is in pixels and must not move with a desktop's dots-per-inch setting.
+// The substitute for the design font: freely licensed, packaged by Debian (fonts-liberation2), at
+// the design's own sizes. Pixel sizes, not points, because the layout is in pixels and must not
+// move with a desktop's dots-per-inch setting.
 inline constexpr std::string_view DesignFontFamily = "Liberation Sans";
 inline constexpr int DesignFontPixelSize = 11;
-inline constexpr int HeadingFontPixelSize = 19;
+inline constexpr int HeadingFontPixelSize = 21;
 
 }  // namespace ui

@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <optional>
+
+#include "window/platform.h"
 
 namespace ui {
 namespace {
@@ -27,6 +31,44 @@ QLabel* MessageLabel(const QString& message, int wrapWidth) {
     label->setFixedSize(needed.size());
     return label;
 }
+
+// Where the window manager states the frame it gives the box, the client area is placed by it;
+// elsewhere Qt's frame geometry is the frame.
+void CentreFrame(QWidget& box, QPoint centre) {
+    const std::optional<QMargins> margins = WindowManagerFrameMargins(*box.windowHandle());
+    if (!margins) {
+        QRect frame(QPoint(), box.frameGeometry().size());
+        frame.moveCenter(centre);
+        box.move(frame.topLeft());
+        return;
+    }
+    // The box's fixed size, not its geometry, which may be a transient one announced while the
+    // manager frames it.
+    QRect frame(QPoint(), box.minimumSize().grownBy(*margins));
+    frame.moveCenter(centre);
+    box.setGeometry(frame.marginsRemoved(*margins));
+}
+
+// A manager that could not state the frame beforehand has framed the box by the time it is
+// exposed; then the box is centred again, once.
+class CentreOnceFramed : public QObject {
+public:
+    CentreOnceFramed(QWidget& box, QPoint centre) : m_box(box), m_centre(centre) {
+        m_box.windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_box.windowHandle()->isExposed()) {
+            window->removeEventFilter(this);
+            CentreFrame(m_box, m_centre);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_box;
+    QPoint m_centre;
+};
 
 }  // namespace
 
@@ -49,9 +91,8 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
     box.ensurePolished();
     box.adjustSize();
     box.winId();
-    QRect frame(QPoint(), box.frameGeometry().size());
-    frame.moveCenter(screenArea.center());
-    box.move(frame.topLeft());
+    CentreFrame(box, screenArea.center());
+    const CentreOnceFramed centring(box, screenArea.center());
     box.exec();
 }
 

@@ -22,8 +22,9 @@ private Q_SLOTS:
     void init() {
         m_form = std::make_unique<ui::TForm1>();
         m_form->show();
-        // Activation is the desktop's to give, and a Wayland compositor gives it unasked once the
-        // window maps: wait for it rather than ask for it.
+        // A window manager may keep the focus where it was for a window shown without user input,
+        // and a Wayland compositor gives activation only on its own: ask, then wait for it.
+        m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QTRY_VERIFY(m_form->isActiveWindow());
     }

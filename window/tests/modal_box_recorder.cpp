@@ -6,15 +6,28 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
+#include <optional>
+
+#include "window/platform.h"
 
 namespace {
 
 constexpr int PollMilliseconds = 5;
 
+// The frame as the window manager drew it, which Qt's own frame geometry may not know yet.
+QRect FrameOnScreen(QWidget* box) {
+    if (const std::optional<QMargins> margins =
+            ui::WindowManagerFrameMargins(*box->windowHandle())) {
+        return box->geometry().marginsAdded(*margins);
+    }
+    return box->frameGeometry();
+}
+
 SeenBox Describe(QWidget* box) {
     SeenBox seen;
     seen.title = box->windowTitle();
-    seen.frameGeometry = box->frameGeometry();
+    seen.frameGeometry = FrameOnScreen(box);
     seen.fixedSize = box->minimumSize() == box->maximumSize();
     for (const QLabel* label : box->findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
@@ -44,7 +57,8 @@ ModalBoxRecorder::ModalBoxRecorder(Qt::Key closeKey) : m_closeKey(closeKey) {
 
 void ModalBoxRecorder::poll() {
     QPointer<QWidget> box = QApplication::activeModalWidget();
-    if (box.isNull() || !box->isVisible()) {
+    // Under a window manager a box is framed and placed only by the time it is exposed.
+    if (box.isNull() || !box->isVisible() || !box->windowHandle()->isExposed()) {
         return;
     }
     boxes.append(Describe(box));

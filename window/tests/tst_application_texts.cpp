@@ -12,42 +12,62 @@ class ApplicationTextsTest : public QObject {
 
 private Q_SLOTS:
     void applicationTitle_data() {
+        QTest::addColumn<QString>("separators");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
 
+        const QString windowsSeparators = QStringLiteral("/\\");
+        const QString linuxSeparators = QStringLiteral("/");
+
         // The design desktop's own spelling.
-        QTest::newRow("Windows, capitals") << R"(C:\QUIZ\QUIZMARA.EXE)"
+        QTest::newRow("Windows, capitals") << windowsSeparators << R"(C:\QUIZ\QUIZMARA.EXE)"
                                            << "Quizmara";
-        QTest::newRow("Windows, mixed case") << R"(D:\Programas\QuizMara.exe)"
+        QTest::newRow("Windows, mixed case") << windowsSeparators << R"(D:\Programas\QuizMara.exe)"
                                              << "Quizmara";
-        // Linux paths.
-        QTest::newRow("Linux") << "/usr/games/Quizmara"
+        QTest::newRow("Windows, both separators") << windowsSeparators << R"(C:/Jogos\QUIZMARA.EXE)"
+                                                  << "Quizmara";
+        // Linux paths: a backslash belongs to the file name.
+        QTest::newRow("Linux") << linuxSeparators << "/usr/games/Quizmara"
                                << "Quizmara";
-        QTest::newRow("first letter keeps its case") << "/opt/quizmara"
+        QTest::newRow("Linux, backslash in the name") << linuxSeparators << R"(/opt/Quiz\Mara)"
+                                                      << R"(Quiz\mara)";
+        QTest::newRow("Linux, backslash in a directory")
+            << linuxSeparators << R"(/mnt/c/Jogos\QUIZMARA.EXE)"
+            << R"(Jogos\quizmara)";
+        QTest::newRow("first letter keeps its case") << linuxSeparators << "/opt/quizmara"
                                                      << "quizmara";
-        QTest::newRow("cut at the first full stop") << "/opt/Quiz.Mara.bin"
+        QTest::newRow("cut at the first full stop") << linuxSeparators << "/opt/Quiz.Mara.bin"
                                                     << "Quiz";
-        QTest::newRow("full stop in a directory only") << "/home/ana/v1.2/QUIZ"
+        QTest::newRow("full stop in a directory only") << linuxSeparators << "/home/ana/v1.2/QUIZ"
                                                        << "Quiz";
-        QTest::newRow("both separators") << R"(/mnt/c/Jogos\QUIZMARA.EXE)"
-                                         << "Quizmara";
-        QTest::newRow("no directory") << "QUIZMARA"
+        QTest::newRow("no directory") << linuxSeparators << "QUIZMARA"
                                       << "Quizmara";
-        QTest::newRow("accented capitals") << "/opt/ÁLGEBRA"
+        QTest::newRow("accented capitals") << linuxSeparators << "/opt/ÁLGEBRA"
                                            << "Álgebra";
         // Degenerate names.
-        QTest::newRow("starts with a full stop") << "/opt/.quizmara"
+        QTest::newRow("starts with a full stop") << linuxSeparators << "/opt/.quizmara"
                                                  << "";
-        QTest::newRow("ends with a separator") << "/opt/"
+        QTest::newRow("ends with a separator") << linuxSeparators << "/opt/"
                                                << "";
-        QTest::newRow("empty") << ""
+        QTest::newRow("Windows, ends with a separator") << windowsSeparators << R"(C:\QUIZ\)"
+                                                        << "";
+        QTest::newRow("empty") << linuxSeparators << ""
                                << "";
     }
 
     void applicationTitle() {
+        QFETCH(QString, separators);
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(path), title);
+        QCOMPARE(ApplicationTitle(path, separators.toStdU16String()), title);
+    }
+
+    void applicationTitleOnThisDesktop() {
+#ifdef Q_OS_WIN
+        QCOMPARE(ApplicationTitle(R"(C:\QUIZ\QUIZMARA.EXE)"), QStringLiteral("Quizmara"));
+#else
+        QCOMPARE(ApplicationTitle(R"(/opt/Quiz\Mara)"), QStringLiteral(R"(Quiz\mara)"));
+#endif
     }
 
     void errorBoxText_data() {

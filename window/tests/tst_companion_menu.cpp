@@ -237,6 +237,30 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // The keyboard road: F10 opens "Programas" with its first item current, Down and Enter choose.
+    void menuByKeyboard_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("F10, Enter") << QList<int>{Qt::Key_F10, Qt::Key_Return} << "bivalo";
+        QTest::newRow("F10, Down, Enter")
+            << QList<int>{Qt::Key_F10, Qt::Key_Down, Qt::Key_Return} << "trivalo";
+    }
+
+    void menuByKeyboard() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, program);
+        placeStandIn(program);
+        auto* programs = m_form->findChild<QMenu*>("Programas1");
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_F10);
+        QVERIFY(QTest::qWaitForWindowExposed(programs));
+        QCOMPARE(m_form->menuBar()->activeAction(), programs->menuAction());
+        for (qsizetype i = 1; i < keys.size(); ++i) {
+            QTest::keyClick(programs, static_cast<Qt::Key>(keys[i]));
+        }
+        QTRY_COMPARE(Lines(record("starts")), QStringList{"started with 0 arguments"});
+        QVERIFY(!programs->isVisible());
+    }
+
     void onlyTheChosenCompanionStarts() {
         placeStandIn("bivalo");
         choose("Trivalo1");

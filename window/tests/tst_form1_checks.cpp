@@ -81,9 +81,8 @@ private Q_SLOTS:
                                        << QStringList{"$640", "5000"} << QStringList{right};
         QTest::newRow("8 right") << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
                                  << QStringList{"12", "3.5", "18.5"} << QStringList{right};
-        QTest::newRow("8 decimal commas")
-            << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
-            << QStringList{"12", "3,5", "18,5"} << QStringList{incorrect};
+        QTest::newRow("8 wrong") << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
+                                 << QStringList{"12", "18.5", "3.5"} << QStringList{incorrect};
     }
 
     void verdicts() {
@@ -188,9 +187,22 @@ private Q_SLOTS:
         QTest::newRow("6 not Latin") << "Button6" << QStringList{"Edit6", "Edit11"}
                                      << QStringList{"quarenta e quatro", "116"}
                                      << "'quarenta e quatro' is not a valid integer value.";
+        // Each field's own error, in reading order: the first field's wins.
+        QTest::newRow("1 both fields malformed")
+            << "Button1" << QStringList{"Edit1", "Edit10"} << QStringList{"setenta", "39x"}
+            << "'setenta' is not a valid integer value.";
+        QTest::newRow("2 both fields malformed")
+            << "Button5" << QStringList{"Edit5", "Edit9"} << QStringList{"26 ", "$"}
+            << "'26 ' is not a valid integer value.";
+        QTest::newRow("8 decimal comma")
+            << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
+            << QStringList{"12,9", "3.5", "18.5"} << "'12,9' is not a valid decimal value.";
+        QTest::newRow("8 empty field")
+            << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
+            << QStringList{"12", "", "18.5"} << "'' is not a valid decimal value.";
         QTest::newRow("8 overflow")
             << "Button8" << QStringList{"Edit13", "Edit14", "Edit15"}
-            << QStringList{"abc", "3.5", "1e39"} << "Floating point overflow.";
+            << QStringList{"12", "1e39", "abc"} << "Floating point overflow.";
         QTest::newRow("markup shown as typed")
             << "Button5" << QStringList{"Edit5", "Edit9"} << QStringList{"<b>26</b>", "14"}
             << "'<b>26</b>' is not a valid integer value.";

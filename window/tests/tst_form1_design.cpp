@@ -131,8 +131,9 @@ private Q_SLOTS:
                 QCOMPARE(label->pos(), QPoint(b.left, b.top));
                 QCOMPARE(label->size(), label->sizeHint());
                 QVERIFY(!label->wordWrap());
-                // The substitute font takes about the design font's room.
-                QVERIFY2(qAbs(label->width() - b.width) <= qMax(2, b.width / 10),
+                // The substitute font takes about the design font's room; the heading, at 21 px,
+                // runs widest, about a ninth wider than designed.
+                QVERIFY2(qAbs(label->width() - b.width) <= qMax(2, b.width / 8),
                          qPrintable(QStringLiteral("%1 is %2 wide, designed %3")
                                         .arg(Name(component))
                                         .arg(label->width())
@@ -153,7 +154,7 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 is drawn in %2, not in the Liberation Sans "
                                                "the program carries")
                                     .arg(Name(component), font.family())));
-            QCOMPARE(font.pixelSize(), component.name == "Label23" ? 19 : 11);
+            QCOMPARE(font.pixelSize(), component.name == "Label23" ? 21 : 11);
         }
     }
 

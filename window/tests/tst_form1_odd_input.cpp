@@ -26,16 +26,16 @@ namespace {
 constexpr qsizetype Megabyte = 1 << 20;
 
 const QString Right = QStringLiteral("Parabéns");
-const QString Incorrect = QStringLiteral("A resposta está incorreta. Verifique o seu sistema");
 const QString Overflow = QStringLiteral("Floating point overflow.");
 
-QString NotAnInteger(const QString& text) {
-    return "'" + text + "' is not a valid integer value.";
+// kind: "integer" or "decimal", what the field's problem reads.
+QString NotAValid(const QString& kind, const QString& text) {
+    return "'" + text + "' is not a valid " + kind + " value.";
 }
 
 // The box shows a quoted megabyte by its two ends, 100 UTF-16 units each at most.
-QString NotAnIntegerShortened(const QString& head, const QString& tail) {
-    return "'" + head + "…" + tail + "' is not a valid integer value.";
+QString NotAValidShortened(const QString& kind, const QString& head, const QString& tail) {
+    return NotAValid(kind, head + "…" + tail);
 }
 
 // Two, three and four bytes in UTF-8, the last a pair of UTF-16 surrogates, repeated to a megabyte.
@@ -113,28 +113,34 @@ private Q_SLOTS:
         // a megabyte in one field
         QTest::newRow("megabyte of digits")
             << "Button2" << QStringList{"Edit2"} << QStringList{digits}
-            << QStringList{NotAnIntegerShortened(QString(99, '1'), QString(69, '1'))} << true;
+            << QStringList{NotAValidShortened("integer", QString(99, '1'), QString(69, '1'))}
+            << true;
         QTest::newRow("megabyte of leading zeros")
             << "Button2" << QStringList{"Edit2"} << QStringList{QString(Megabyte - 2, '0') + "13"}
             << QStringList{Right} << false;
         QTest::newRow("megabyte of spaces")
             << "Button2" << QStringList{"Edit2"} << QStringList{spaces}
-            << QStringList{NotAnIntegerShortened(QString(99, ' '), QString(69, ' '))} << true;
+            << QStringList{NotAValidShortened("integer", QString(99, ' '), QString(69, ' '))}
+            << true;
         QTest::newRow("megabyte of multibyte characters")
             << "Button2" << QStringList{"Edit2"} << QStringList{multibyte}
-            << QStringList{NotAnIntegerShortened(
-                   QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
+            << QStringList{NotAValidShortened(
+                   "integer", QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
                    QStringLiteral("é€😀").repeated(17))}
             << true;
         QTest::newRow("megabyte of digits, decimal")
             << "Button8" << problem8 << QStringList{digits, "3.5", "18.5"} << QStringList{Overflow}
             << true;
         QTest::newRow("megabyte of spaces, decimal")
-            << "Button8" << problem8 << QStringList{"12", spaces, "18.5"} << QStringList{Incorrect}
-            << false;
+            << "Button8" << problem8 << QStringList{"12", spaces, "18.5"}
+            << QStringList{NotAValidShortened("decimal", QString(99, ' '), QString(69, ' '))}
+            << true;
         QTest::newRow("megabyte of multibyte characters, decimal")
             << "Button8" << problem8 << QStringList{"12", "3.5", multibyte}
-            << QStringList{Incorrect} << false;
+            << QStringList{NotAValidShortened(
+                   "decimal", QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
+                   QStringLiteral("é€😀").repeated(17))}
+            << true;
 
         // control characters
         const QStringList controls = {QStringLiteral("\t13"),
@@ -153,26 +159,25 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QTest::newRow(qPrintable(controlTags[i]))
                 << "Button2" << QStringList{"Edit2"} << QStringList{controls[i]}
-                << QStringList{NotAnInteger(controls[i])} << true;
+                << QStringList{NotAValid("integer", controls[i])} << true;
         }
         const QString withNul = QStringLiteral("1") + QChar(0) + QStringLiteral("3");
         QTest::newRow("NUL") << "Button2" << QStringList{"Edit2"} << QStringList{withNul}
-                             << QStringList{NotAnInteger(withNul)} << true;
+                             << QStringList{NotAValid("integer", withNul)} << true;
 
         // line breaks
         QTest::newRow("both answers pasted into the first field")
             << "Button1" << QStringList{"Edit1", "Edit10"} << QStringList{"72\n39", "39"}
-            << QStringList{NotAnInteger("72\n39")} << true;
+            << QStringList{NotAValid("integer", "72\n39")} << true;
         QTest::newRow("Windows line break")
             << "Button2" << QStringList{"Edit2"} << QStringList{"13\r\n"}
-            << QStringList{NotAnInteger("13\r\n")} << true;
+            << QStringList{NotAValid("integer", "13\r\n")} << true;
         QTest::newRow("line break before the answer")
             << "Button2" << QStringList{"Edit2"} << QStringList{"\n13"}
-            << QStringList{NotAnInteger("\n13")} << true;
-        // A decimal answer is read up to the line break, as up to any other stray character.
+            << QStringList{NotAValid("integer", "\n13")} << true;
         QTest::newRow("line break after a decimal answer")
-            << "Button8" << problem8 << QStringList{"12\n", "3.5", "18.5"} << QStringList{Right}
-            << false;
+            << "Button8" << problem8 << QStringList{"12\n", "3.5", "18.5"}
+            << QStringList{NotAValid("decimal", "12\n")} << true;
     }
 
     void pastedTexts() {
