@@ -42,7 +42,8 @@ void Place(const QString& what, const QString& path) {
 
 QStringList Lines(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Text mode: the stand-in writes its lines in text mode too, ending them in \r\n on Windows.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
     }
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -141,6 +142,11 @@ private Q_SLOTS:
         QFETCH(QString, onSearchPath);
         QFETCH(QString, inCurrentDirectory);
         QFETCH(QString, found);
+#ifdef Q_OS_WIN
+        if (besideQuiz == "plain" || onSearchPath == "plain") {
+            QSKIP("Windows has no executable bit: it runs any file ending in .exe");
+        }
+#endif
 
         QTemporaryDir root;
         QVERIFY(root.isValid());
