@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -34,11 +35,12 @@ struct Box {
 // the alignment of each cell and again as it is painted.
 using Advances = QHash<QString, qreal>;
 
-// Draws when `painter` is set; measures either way. `origin` is the left end of the baseline.
+// Draws when `painter` is set, only the texts that meet `exposed`; measures either way.
+// `origin` is the left end of the baseline.
 class Typesetter {
 public:
-    Typesetter(QFont font, QPainter* painter, Advances& advances)
-        : m_font(std::move(font)), m_painter(painter), m_advances(advances) {}
+    Typesetter(QFont font, QPainter* painter, Advances& advances, QRectF exposed = {})
+        : m_font(std::move(font)), m_painter(painter), m_advances(advances), m_exposed(exposed) {}
 
     Box place(const Formula& formula, QPointF origin) const {
         Box box;
@@ -59,6 +61,9 @@ public:
     Box measure(const Formula& formula) const {
         return Typesetter(m_font, nullptr, m_advances).place(formula, {});
     }
+    Typesetter withFont(QFont font) const {
+        return Typesetter(std::move(font), m_painter, m_advances, m_exposed);
+    }
 
     qreal em() const { return QFontMetricsF(m_font).horizontalAdvance(QLatin1Char('M')); }
     // The height of the minus sign and of fraction bars above the baseline.
@@ -72,22 +77,25 @@ private:
         font.setItalic(piece.kind == Piece::Kind::Unknown);
         const QFontMetricsF metrics(font);
         const QString text = QString::fromStdString(piece.text);
-        if (m_painter) {
-            m_painter->setFont(font);
-            m_painter->drawText(origin, text);
-        }
         const QString key =
             QString::number(font.pointSizeF()) + (font.italic() ? u'i' : u'r') + text;
         auto advance = m_advances.constFind(key);
         if (advance == m_advances.constEnd())
             advance = m_advances.insert(key, metrics.horizontalAdvance(text));
+        const QRectF extent(origin.x(), origin.y() - metrics.ascent(), *advance,
+                            metrics.ascent() + metrics.descent());
+        // A wide block is mostly scrolled out of sight, and drawing shapes a text.
+        if (m_painter && extent.intersects(m_exposed)) {
+            m_painter->setFont(font);
+            m_painter->drawText(origin, text);
+        }
         return {*advance, metrics.ascent(), metrics.descent()};
     }
 
     Box placeFraction(const Piece& piece, QPointF origin) const {
         QFont smaller = m_font;
         smaller.setPointSizeF(m_font.pointSizeF() * FractionScale);
-        const Typesetter inner(smaller, m_painter, m_advances);
+        const Typesetter inner = withFont(smaller);
         const Box top = inner.measure(piece.numerator);
         const Box bottom = inner.measure(piece.denominator);
         const QFontMetricsF metrics(m_font);
@@ -118,6 +126,7 @@ private:
     QFont m_font;
     QPainter* m_painter;
     Advances& m_advances;
+    QRectF m_exposed;
 };
 
 struct GridLayout {
@@ -268,12 +277,13 @@ QSize FormulaView::minimumSizeHint() const {
     return sizeHint();
 }
 
-void FormulaView::paintEvent(QPaintEvent*) {
+void FormulaView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
-    const Typesetter typesetter(font(), &painter, m_advances);
+    const Typesetter typesetter(font(), &painter, m_advances,
+                                QRectF(event->rect()).translated(-1, -1));
     painter.translate(1, 1);
     std::visit(BlockSetter{typesetter}, m_block);
 }
