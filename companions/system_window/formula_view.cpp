@@ -31,9 +31,10 @@ struct Box {
     qreal height() const { return ascent + descent; }
 };
 
-// The advance of each text of a block, measured once: a block is measured for its size, for
-// the alignment of each cell and again as it is painted.
-using Advances = QHash<QString, qreal>;
+// The extent of each text of a block, measured once: a block is measured for its size, for
+// the alignment of each cell and again as it is painted, and metrics of a font cost more to
+// make than the look-up.
+using Advances = QHash<QString, FormulaView::TextExtent>;
 
 // Draws when `painter` is set, only the texts that meet `exposed`; measures either way.
 // `origin` is the left end of the baseline.
@@ -73,23 +74,28 @@ public:
 private:
     Box placePiece(const Piece& piece, QPointF origin) const {
         if (piece.kind == Piece::Kind::Fraction) return placeFraction(piece, origin);
-        QFont font = m_font;
-        font.setItalic(piece.kind == Piece::Kind::Unknown);
-        const QFontMetricsF metrics(font);
+        const bool italic = piece.kind == Piece::Kind::Unknown;
         const QString text = QString::fromStdString(piece.text);
-        const QString key =
-            QString::number(font.pointSizeF()) + (font.italic() ? u'i' : u'r') + text;
-        auto advance = m_advances.constFind(key);
-        if (advance == m_advances.constEnd())
-            advance = m_advances.insert(key, metrics.horizontalAdvance(text));
-        const QRectF extent(origin.x(), origin.y() - metrics.ascent(), *advance,
-                            metrics.ascent() + metrics.descent());
+        const QString key = QString::number(m_font.pointSizeF()) + (italic ? u'i' : u'r') + text;
+        auto measured = m_advances.constFind(key);
+        if (measured == m_advances.constEnd()) {
+            QFont font = m_font;
+            font.setItalic(italic);
+            const QFontMetricsF metrics(font);
+            measured = m_advances.insert(
+                key, {metrics.horizontalAdvance(text), metrics.ascent(), metrics.descent()});
+        }
+        const FormulaView::TextExtent extent = *measured;
         // A wide block is mostly scrolled out of sight, and drawing shapes a text.
-        if (m_painter && extent.intersects(m_exposed)) {
+        if (m_painter && QRectF(origin.x(), origin.y() - extent.ascent, extent.advance,
+                                extent.ascent + extent.descent)
+                             .intersects(m_exposed)) {
+            QFont font = m_font;
+            font.setItalic(italic);
             m_painter->setFont(font);
             m_painter->drawText(origin, text);
         }
-        return {*advance, metrics.ascent(), metrics.descent()};
+        return {extent.advance, extent.ascent, extent.descent};
     }
 
     Box placeFraction(const Piece& piece, QPointF origin) const {
