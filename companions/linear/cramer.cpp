@@ -42,6 +42,18 @@ mpq_class productValue(const Matrix& square, const SignedProduct& product) {
     return product.negative ? mpq_class(-value) : value;
 }
 
+// The row times the least common multiple of its denominators, which is kept in `common`.
+std::vector<mpz_class> clearedRow(const Row& row, mpz_class& common) {
+    common = 1;
+    for (const mpq_class& entry : row) common = lcm(common, entry.get_den());
+    std::vector<mpz_class> cleared(row.size());
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        mpz_divexact(cleared[j].get_mpz_t(), common.get_mpz_t(), row[j].get_den_mpz_t());
+        cleared[j] *= row[j].get_num();
+    }
+    return cleared;
+}
+
 Determinant determinantStep(std::optional<std::size_t> column, const Matrix& square) {
     Determinant step{column, square, {}, determinant(square)};
     for (const SignedProduct& product : productsOf(square)) {
@@ -68,22 +80,47 @@ Matrix withConstants(const Matrix& augmented, std::size_t column) {
 
 }  // namespace
 
+// Expanded on integers, each row cleared of its fractions, so that only the sum is reduced:
+// adding the rational terms one by one would reduce every partial sum. The sum is reduced by one
+// row's multiplier at a time, as a few small common divisors cost less than one large one.
 mpq_class determinant(const Matrix& square) {
-    mpq_class sum = 0;
-    for (const SignedProduct& product : productsOf(square)) sum += productValue(square, product);
-    return sum;
+    std::vector<mpz_class> multipliers(square.size());
+    std::vector<std::vector<mpz_class>> cleared;
+    for (std::size_t row = 0; row < square.size(); ++row)
+        cleared.push_back(clearedRow(square[row], multipliers[row]));
+    mpq_class value = 0;
+    mpz_class& numerator = value.get_num();
+    for (const SignedProduct& product : productsOf(square)) {
+        mpz_class term = 1;
+        for (std::size_t row = 0; row < square.size(); ++row)
+            term *= cleared[row][product.columns[row]];
+        if (product.negative)
+            numerator -= term;
+        else
+            numerator += term;
+    }
+    if (numerator == 0) return value;
+    mpz_class& denominator = value.get_den();
+    for (const mpz_class& multiplier : multipliers) {
+        const mpz_class common = gcd(numerator, multiplier);
+        mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), common.get_mpz_t());
+        mpz_class rest;
+        mpz_divexact(rest.get_mpz_t(), multiplier.get_mpz_t(), common.get_mpz_t());
+        denominator *= rest;
+    }
+    return value;
 }
 
 CramerRule cramerRule(const Matrix& augmented) {
-    const Matrix square = coefficients(augmented);
-    CramerRule rule{determinant(square), {}};
-    rule.steps.emplace_back(determinantStep(std::nullopt, square));
+    Determinant coefficientsStep = determinantStep(std::nullopt, coefficients(augmented));
+    CramerRule rule{coefficientsStep.value, {}};
+    rule.steps.emplace_back(std::move(coefficientsStep));
     if (rule.determinant == 0) {
         rule.steps.emplace_back(CramerNotApplicable{});
         return rule;
     }
     CramerQuotients quotients{rule.determinant, {}, {}};
-    for (std::size_t column = 0; column < square.size(); ++column) {
+    for (std::size_t column = 0; column < augmented.size(); ++column) {
         Determinant replaced = determinantStep(column, withConstants(augmented, column));
         quotients.numerators.push_back(replaced.value);
         quotients.values.push_back(replaced.value / rule.determinant);

@@ -22,11 +22,16 @@ void clearFractions(Matrix& system, std::size_t row, std::vector<Step>& steps) {
     mpz_class common = 1;
     for (const mpq_class& entry : system[row]) common = lcm(common, entry.get_den());
     if (common == 1) return;
-    for (mpq_class& entry : system[row]) entry *= common;
+    // Each product is an integer: dividing the multiple first spares reducing a fraction.
+    for (mpq_class& entry : system[row]) {
+        mpz_class multiple;
+        mpz_divexact(multiple.get_mpz_t(), common.get_mpz_t(), entry.get_den_mpz_t());
+        entry = mpq_class(entry.get_num() * multiple);
+    }
     steps.emplace_back(ClearFractions{row, common, system});
 }
 
-// Divides an equation by the common factor of its integers, taking the sign that makes its
+// Divides an equation of integers by their common factor, taking the sign that makes its
 // first coefficient positive. An equation without unknowns stays as it is, so that "0 = 0" shows.
 void simplify(Matrix& system, std::size_t row, std::vector<Step>& steps) {
     Row& equation = system[row];
@@ -37,7 +42,8 @@ void simplify(Matrix& system, std::size_t row, std::vector<Step>& steps) {
     for (const mpq_class& entry : equation) divisor = gcd(divisor, entry.get_num());
     if (*lead < 0) divisor = -divisor;
     if (divisor == 1) return;
-    for (mpq_class& entry : equation) entry /= divisor;
+    for (mpq_class& entry : equation)
+        mpz_divexact(entry.get_num_mpz_t(), entry.get_num_mpz_t(), divisor.get_mpz_t());
     steps.emplace_back(DivideEquation{row, divisor, system});
 }
 
@@ -70,7 +76,8 @@ bool eliminateBelow(Matrix& system, std::size_t pivotRow, std::size_t column,
             other = -other;
         }
         for (std::size_t j = 0; j < system[row].size(); ++j)
-            system[row][j] = own * system[row][j] + other * system[pivotRow][j];
+            system[row][j].get_num() =
+                own * system[row][j].get_num() + other * system[pivotRow][j].get_num();
         steps.emplace_back(CombineEquations{row, pivotRow, column, own, other, system});
         if (stopsAtFalseEquation(system, false, steps)) return false;
         simplify(system, row, steps);

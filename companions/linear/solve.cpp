@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include "companions/linear/back_substitution.h"
 #include "companions/linear/cramer.h"
@@ -42,18 +43,20 @@ Solution solveSystem(const Matrix& augmented) {
     const Matrix& echelon = elimination.system;
     const auto rank =
         static_cast<std::size_t>(std::count_if(echelon.begin(), echelon.end(), hasUnknowns));
+    CramerRule cramer = cramerRule(augmented);
+    solution.determinant = cramer.determinant;
     if (elimination.impossible) {
         solution.kind = SolutionKind::None;
     } else if (rank == augmented.size()) {
         solution.kind = SolutionKind::Unique;
-        solution.values = backSubstitute(echelon, solution.elimination);
+        // Full rank: D is not zero, and Cramer's quotients are the values.
+        solution.values = std::get<CramerQuotients>(cramer.steps.back()).values;
+        traceBackSubstitution(echelon, solution.values, solution.elimination);
     } else {
         solution.kind = SolutionKind::Infinite;
         solution.general = generalSolution(echelon);
         traceUndetermined(echelon, solution.general, solution.elimination);
     }
-    CramerRule cramer = cramerRule(augmented);
-    solution.determinant = cramer.determinant;
     solution.cramer = std::move(cramer.steps);
     return solution;
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -30,15 +31,17 @@ struct Box {
     qreal height() const { return ascent + descent; }
 };
 
-// The advance of each text of a block, measured once: a block is measured for its size, for
-// the alignment of each cell and again as it is painted.
-using Advances = QHash<QString, qreal>;
+// The extent of each text of a block, measured once: a block is measured for its size, for
+// the alignment of each cell and again as it is painted, and metrics of a font cost more to
+// make than the look-up.
+using Advances = QHash<QString, FormulaView::TextExtent>;
 
-// Draws when `painter` is set; measures either way. `origin` is the left end of the baseline.
+// Draws when `painter` is set, only the texts that meet `exposed`; measures either way.
+// `origin` is the left end of the baseline.
 class Typesetter {
 public:
-    Typesetter(QFont font, QPainter* painter, Advances& advances)
-        : m_font(std::move(font)), m_painter(painter), m_advances(advances) {}
+    Typesetter(QFont font, QPainter* painter, Advances& advances, QRectF exposed = {})
+        : m_font(std::move(font)), m_painter(painter), m_advances(advances), m_exposed(exposed) {}
 
     Box place(const Formula& formula, QPointF origin) const {
         Box box;
@@ -59,6 +62,9 @@ public:
     Box measure(const Formula& formula) const {
         return Typesetter(m_font, nullptr, m_advances).place(formula, {});
     }
+    Typesetter withFont(QFont font) const {
+        return Typesetter(std::move(font), m_painter, m_advances, m_exposed);
+    }
 
     qreal em() const { return QFontMetricsF(m_font).horizontalAdvance(QLatin1Char('M')); }
     // The height of the minus sign and of fraction bars above the baseline.
@@ -68,26 +74,34 @@ public:
 private:
     Box placePiece(const Piece& piece, QPointF origin) const {
         if (piece.kind == Piece::Kind::Fraction) return placeFraction(piece, origin);
-        QFont font = m_font;
-        font.setItalic(piece.kind == Piece::Kind::Unknown);
-        const QFontMetricsF metrics(font);
+        const bool italic = piece.kind == Piece::Kind::Unknown;
         const QString text = QString::fromStdString(piece.text);
-        if (m_painter) {
+        const QString key = QString::number(m_font.pointSizeF()) + (italic ? u'i' : u'r') + text;
+        auto measured = m_advances.constFind(key);
+        if (measured == m_advances.constEnd()) {
+            QFont font = m_font;
+            font.setItalic(italic);
+            const QFontMetricsF metrics(font);
+            measured = m_advances.insert(
+                key, {metrics.horizontalAdvance(text), metrics.ascent(), metrics.descent()});
+        }
+        const FormulaView::TextExtent extent = *measured;
+        // A wide block is mostly scrolled out of sight, and drawing shapes a text.
+        if (m_painter && QRectF(origin.x(), origin.y() - extent.ascent, extent.advance,
+                                extent.ascent + extent.descent)
+                             .intersects(m_exposed)) {
+            QFont font = m_font;
+            font.setItalic(italic);
             m_painter->setFont(font);
             m_painter->drawText(origin, text);
         }
-        const QString key =
-            QString::number(font.pointSizeF()) + (font.italic() ? u'i' : u'r') + text;
-        auto advance = m_advances.constFind(key);
-        if (advance == m_advances.constEnd())
-            advance = m_advances.insert(key, metrics.horizontalAdvance(text));
-        return {*advance, metrics.ascent(), metrics.descent()};
+        return {extent.advance, extent.ascent, extent.descent};
     }
 
     Box placeFraction(const Piece& piece, QPointF origin) const {
         QFont smaller = m_font;
         smaller.setPointSizeF(m_font.pointSizeF() * FractionScale);
-        const Typesetter inner(smaller, m_painter, m_advances);
+        const Typesetter inner = withFont(smaller);
         const Box top = inner.measure(piece.numerator);
         const Box bottom = inner.measure(piece.denominator);
         const QFontMetricsF metrics(m_font);
@@ -118,6 +132,7 @@ private:
     QFont m_font;
     QPainter* m_painter;
     Advances& m_advances;
+    QRectF m_exposed;
 };
 
 struct GridLayout {
@@ -268,12 +283,13 @@ QSize FormulaView::minimumSizeHint() const {
     return sizeHint();
 }
 
-void FormulaView::paintEvent(QPaintEvent*) {
+void FormulaView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
-    const Typesetter typesetter(font(), &painter, m_advances);
+    const Typesetter typesetter(font(), &painter, m_advances,
+                                QRectF(event->rect()).translated(-1, -1));
     painter.translate(1, 1);
     std::visit(BlockSetter{typesetter}, m_block);
 }

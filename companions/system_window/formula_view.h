@@ -16,6 +16,12 @@ class FormulaView : public QWidget {
     Q_OBJECT
 
 public:
+    struct TextExtent {
+        qreal advance;
+        qreal ascent;
+        qreal descent;
+    };
+
     explicit FormulaView(linear::Block block, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
@@ -28,7 +34,7 @@ protected:
 private:
     linear::Block m_block;
     mutable QSize m_size;  // laid out once for the current font
-    mutable QHash<QString, qreal> m_advances;
+    mutable QHash<QString, TextExtent> m_advances;
 };
 
 }  // namespace companions

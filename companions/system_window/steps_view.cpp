@@ -1,10 +1,13 @@
 #include "companions/system_window/steps_view.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cstddef>
+#include <cstdlib>
 #include <utility>
 
 #include "companions/linear/worded_steps.h"
@@ -19,14 +22,12 @@ constexpr const char* Placeholder = "A resolução passo a passo aparece aqui.";
 constexpr qreal MathScale = 1.15;
 
 // Holds one block of mathematics; as tall as the block, with a scroll bar of its own only when
-// the block is wider than the page.
-class BlockArea : public QScrollArea {
+// the block is wider than the page. The bar is made only for such a block: a page has dozens of
+// blocks, and a scroll area for each made solving visibly slower.
+class BlockArea : public QWidget {
 public:
-    BlockArea(FormulaView* block, QWidget* parent) : QScrollArea(parent) {
-        setWidget(block);
-        setFrameShape(QFrame::NoFrame);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    explicit BlockArea(FormulaView* block) : m_block(block) {
+        block->setParent(this);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setBackgroundRole(QPalette::Base);
         fitHeight();
@@ -38,17 +39,44 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
+        QWidget::resizeEvent(event);
         fitHeight();
+    }
+
+    // Sideways turns of the wheel scroll the block; the others scroll the page.
+    void wheelEvent(QWheelEvent* event) override {
+        const QPoint delta = event->angleDelta();
+        if (m_bar && m_bar->isVisible() && std::abs(delta.x()) > std::abs(delta.y()))
+            QCoreApplication::sendEvent(m_bar, event);
+        else
+            event->ignore();
     }
 
 private:
     void fitHeight() {
-        const bool scrolls = widget()->sizeHint().width() > viewport()->width();
-        const int bar = scrolls ? horizontalScrollBar()->sizeHint().height() : 0;
-        const int wanted = widget()->sizeHint().height() + bar;
+        const QSize block = m_block->sizeHint();
+        m_block->resize(block);
+        const bool scrolls = block.width() > width();
+        if (scrolls && !m_bar) {
+            m_bar = new QScrollBar(Qt::Horizontal, this);
+            connect(m_bar, &QScrollBar::valueChanged, m_block,
+                    [this](int value) { m_block->move(-value, 0); });
+        }
+        int bar = 0;
+        if (m_bar) {
+            m_bar->setVisible(scrolls);
+            m_bar->setRange(0, scrolls ? block.width() - width() : 0);
+            m_bar->setPageStep(width());
+            m_bar->setSingleStep(fontMetrics().averageCharWidth() * 3);
+            bar = scrolls ? m_bar->sizeHint().height() : 0;
+            m_bar->setGeometry(0, block.height(), width(), bar);
+        }
+        const int wanted = block.height() + bar;
         if (height() != wanted) setFixedHeight(wanted);
     }
+
+    FormulaView* m_block;
+    QScrollBar* m_bar = nullptr;
 };
 
 }  // namespace
@@ -104,7 +132,7 @@ void StepsView::showSteps(const linear::Solution& solution) {
                 row->addSpacing(indent);
                 auto* view = new FormulaView(std::move(block));
                 view->setFont(mathFont);
-                row->addWidget(new BlockArea(view, nullptr));
+                row->addWidget(new BlockArea(view));
                 page->addLayout(row);
             }
         }

@@ -1,9 +1,12 @@
 #include "companions/system_window/wrapped_text.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace companions {
@@ -12,6 +15,20 @@ namespace {
 // The width asked for when nothing else decides it, in average characters.
 constexpr int PreferredCharacters = 60;
 constexpr int NarrowestCharacters = 8;
+// Longer than a line of any window that fits a screen: such a word breaks anywhere anyway.
+// Qt looks for a word's end before it breaks the word anywhere, from the start of every line,
+// and shapes the whole text again for each width: seconds for numbers of tens of thousands of
+// digits. Texts with such a word are broken by LongWordLines instead.
+constexpr qsizetype LongWord = 200;
+
+bool hasLongWord(const QString& text) {
+    qsizetype word = 0;
+    for (const QChar character : text) {
+        word = character.isSpace() ? 0 : word + 1;
+        if (word > LongWord) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -29,6 +46,10 @@ void WrappedText::setText(const QString& text) {
 }
 
 void WrappedText::reset() {
+    if (hasLongWord(m_text))
+        m_longLines.emplace(m_text, font());
+    else
+        m_longLines.reset();
     QString shown = m_text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout.setText(shown);
@@ -51,6 +72,12 @@ int WrappedText::heightForWidth(int width) const {
 }
 
 int WrappedText::layOut(int width) const {
+    m_laidOutWidth = width;
+    if (m_longLines) {
+        m_lines = m_longLines->linesFor(width);
+        return static_cast<int>(
+            std::ceil(QFontMetricsF(font()).height() * static_cast<qreal>(m_lines.size())));
+    }
     qreal height = 0;
     m_layout.beginLayout();
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
@@ -59,7 +86,6 @@ int WrappedText::layOut(int width) const {
         height += line.height();
     }
     m_layout.endLayout();
-    m_laidOutWidth = width;
     return m_text.isEmpty() ? 0 : static_cast<int>(std::ceil(height));
 }
 
@@ -74,11 +100,24 @@ QSize WrappedText::minimumSizeHint() const {
             m_text.isEmpty() ? 0 : fontMetrics().height()};
 }
 
-void WrappedText::paintEvent(QPaintEvent*) {
+void WrappedText::paintEvent(QPaintEvent* event) {
     if (m_laidOutWidth != width()) layOut(width());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    m_layout.draw(&painter, QPointF(0, 0));
+    if (!m_longLines) {
+        m_layout.draw(&painter, QPointF(0, 0));
+        return;
+    }
+    const QFontMetricsF metrics(font());
+    const qreal lineHeight = metrics.height();
+    const auto first = static_cast<qsizetype>(event->rect().top() / lineHeight);
+    const auto last = static_cast<qsizetype>(event->rect().bottom() / lineHeight);
+    for (qsizetype line = std::max<qsizetype>(first, 0); line <= last && line < m_lines.size();
+         ++line) {
+        const TextSpan span = m_lines[line];
+        painter.drawText(QPointF(0, static_cast<qreal>(line) * lineHeight + metrics.ascent()),
+                         m_text.sliced(span.start, span.length));
+    }
 }
 
 void WrappedText::changeEvent(QEvent* event) {

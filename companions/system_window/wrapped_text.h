@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QTextLayout>
 #include <QWidget>
+#include <optional>
+
+#include "companions/system_window/long_word_lines.h"
 
 namespace companions {
 
@@ -35,6 +39,8 @@ private:
 
     QString m_text;
     mutable QTextLayout m_layout;
+    std::optional<LongWordLines> m_longLines;  // in place of m_layout for a text with a long word
+    mutable QList<TextSpan> m_lines;
     mutable int m_laidOutWidth = -1;
     mutable QHash<int, int> m_heights;  // by width, since a layout asks for a few widths in turn
 };

@@ -1,6 +1,6 @@
 // Bivalo's and Trivalo's window given what a student may paste: far more than a field accepts,
-// a line break, a point that may group thousands, and the largest system the fields accept;
-// the times of the pastes and of the solving go to the log.
+// a line break, a point that may group thousands, and full systems up to the largest the fields
+// accept; the times of the pastes and of the solving go to the log.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -44,8 +44,8 @@ class TestSystemWindowInput : public QObject {
 private slots:
     void pasteIsKeptWholeAndRefused_data();
     void pasteIsKeptWholeAndRefused();
-    void largestSystemAnswers_data();
-    void largestSystemAnswers();
+    void fullSystemAnswers_data();
+    void fullSystemAnswers();
 };
 
 void TestSystemWindowInput::pasteIsKeptWholeAndRefused_data() {
@@ -112,20 +112,27 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
     QVERIFY(window.findChild<companions::WrappedText*>("AnswerText")->text().isEmpty());
 }
 
-void TestSystemWindowInput::largestSystemAnswers_data() {
+void TestSystemWindowInput::fullSystemAnswers_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<QString>("shape");
-    QTest::newRow("bivalo, integers") << 2 << "integer";
-    QTest::newRow("trivalo, integers") << 3 << "integer";
-    QTest::newRow("trivalo, fractions 1/n") << 3 << "unit fraction";
-    QTest::newRow("trivalo, decimals") << 3 << "decimal";
+    QTest::addColumn<qsizetype>("digits");
+    const auto row = [](int unknowns, const char* shape, qsizetype digits) {
+        QTest::addRow("%s, %s, %lld digits", unknowns == 2 ? "bivalo" : "trivalo", shape,
+                      static_cast<long long>(digits))
+            << unknowns << QString::fromLatin1(shape) << digits;
+    };
+    for (const int unknowns : {2, 3}) row(unknowns, "integers", 30);
+    for (const int unknowns : {2, 3}) row(unknowns, "integers", Bound);
+    row(3, "fractions 1/n", Bound);
+    row(3, "decimals", Bound);
 }
 
-// Every field holds as many digits as it accepts; nothing is asserted about the time, which is
-// logged for the reader of the test output.
-void TestSystemWindowInput::largestSystemAnswers() {
+// Every field holds as many digits as the row says; nothing is asserted about the time, from
+// Enter to the window painted, which is logged for the reader of the test output.
+void TestSystemWindowInput::fullSystemAnswers() {
     QFETCH(int, unknowns);
     QFETCH(QString, shape);
+    QFETCH(qsizetype, digits);
     companions::SystemWindow window(static_cast<std::size_t>(unknowns));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -133,21 +140,20 @@ void TestSystemWindowInput::largestSystemAnswers() {
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), unknowns * (unknowns + 1));
     for (QLineEdit* field : fields) {
-        if (shape == "integer")
-            field->setText(randomDigits(random, Bound));
-        else if (shape == "unit fraction")
-            field->setText("1/" + randomDigits(random, Bound - 1));
+        if (shape == "integers")
+            field->setText(randomDigits(random, digits));
+        else if (shape == "fractions 1/n")
+            field->setText("1/" + randomDigits(random, digits - 1));
         else
-            field->setText("0," + randomDigits(random, Bound - 1));
+            field->setText("0," + randomDigits(random, digits - 1));
     }
 
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(fields.front(), Qt::Key_Return);
     window.repaint();
-    const qint64 elapsed = timer.elapsed();
-    qInfo("%s, every field at %lld digits: answered and painted in %lld ms",
-          QTest::currentDataTag(), static_cast<long long>(Bound), static_cast<long long>(elapsed));
+    const auto elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    qInfo("%s in every field: answered and painted in %.1f ms", QTest::currentDataTag(), elapsed);
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
     QVERIFY(window.findChild<companions::WrappedText*>("AnswerText")
                 ->text()

@@ -3,16 +3,19 @@
 #include "companions/system_window/system_window.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <cstddef>
 #include <cstdint>
 
 #include "companions/system_window/formula_view.h"
+#include "companions/system_window/long_word_lines.h"
 #include "companions/system_window/wrapped_text.h"
 #include "long_digits.h"
 
@@ -76,6 +79,10 @@ private slots:
     void focusedButtonsPressOnEnterAndSpace_data();
     void focusedButtonsPressOnEnterAndSpace();
     void longValuesWrapInsideTheWindow();
+    void wideBlocksScrollSidewaysOnTheirOwn_data();
+    void wideBlocksScrollSidewaysOnTheirOwn();
+    void longWordsBreakToTheWidth_data();
+    void longWordsBreakToTheWidth();
 };
 
 void TestSystemWindow::namesItself_data() {
@@ -320,6 +327,71 @@ void TestSystemWindow::longValuesWrapInsideTheWindow() {
     QCOMPARE(area->widget()->width(), area->viewport()->width());
     QVERIFY(area->height() <= window.height() / 2);
     QTRY_VERIFY(area->widget()->height() > area->height());  // the rest scrolls
+}
+
+void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("one digit") << 1 << false;
+    QTest::newRow("300 digits") << 300 << true;
+}
+
+void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
+    QFETCH(int, length);
+    QFETCH(bool, scrolls);
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    const auto* steps = window.findChild<QScrollArea*>("StepsView");
+    QVERIFY(!steps->horizontalScrollBar()->isVisible());
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* candidate : steps->widget()->findChildren<QScrollBar*>()) {
+        if (candidate->orientation() == Qt::Horizontal && candidate->isVisible()) bar = candidate;
+    }
+    QCOMPARE(bar != nullptr, scrolls);
+    if (!bar) return;
+    auto* block = bar->parentWidget()->findChild<companions::FormulaView*>();
+    QVERIFY(block->width() > bar->width());
+    bar->setValue(bar->maximum());
+    QCOMPARE(block->x(), -bar->maximum());
+    QCOMPARE(block->x() + block->width(), bar->width());  // its right end comes into sight
+}
+
+void TestSystemWindow::longWordsBreakToTheWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("width");
+    const QString number = digits(500, 7);
+    QTest::newRow("a number alone") << number << 200.0;
+    QTest::newRow("after words, on their line") << "x = " + number << 150.0;
+    QTest::newRow("lines apart") << "x = " + number + "\ny = −" + number + " ≈ 0,5" << 333.0;
+    QTest::newRow("narrower than a digit") << number.left(3) + " " + number << 1.0;
+}
+
+// Each line holds what fits, breaking at spaces where it can and inside the number where it
+// must, and the lines together give back the text.
+void TestSystemWindow::longWordsBreakToTheWidth() {
+    QFETCH(QString, text);
+    QFETCH(qreal, width);
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    const QList<companions::TextSpan> lines = companions::LongWordLines(text, font).linesFor(width);
+    QString joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = text.sliced(lines[i].start, lines[i].length);
+        const QString shown = line.trimmed();
+        if (shown.size() > 1)
+            QVERIFY2(metrics.horizontalAdvance(shown) <= width + 0.5, qPrintable(shown));
+        if (i + 1 < lines.size() && text[lines[i + 1].start - 1] == u'\n') line += u'\n';
+        joined += line;
+    }
+    QCOMPARE(joined, text);
+    QVERIFY(lines.size() > 1);
 }
 
 QTEST_MAIN(TestSystemWindow)
