@@ -30,7 +30,9 @@ DecimalText scientificText(const mpq_class& value) {
     const mpz_class numerator = abs(value.get_num());
     const mpz_class& denominator = value.get_den();
     // |value| = numerator/denominator lies in [10^e, 10^(e+1)), e < 0.
-    unsigned long belowOne = denominator.get_str(10).size() - numerator.get_str(10).size();
+    // A count of digits, far below what an unsigned long holds on every platform.
+    auto belowOne =
+        static_cast<unsigned long>(denominator.get_str(10).size() - numerator.get_str(10).size());
     if (numerator * powerOfTen(belowOne) < denominator) ++belowOne;
     const mpz_class scaled = numerator * powerOfTen(belowOne + 1);
     mpz_class mantissa = roundedQuotient(scaled, denominator);

@@ -132,8 +132,10 @@ private Q_SLOTS:
                 QCOMPARE(label->size(), label->sizeHint());
                 QVERIFY(!label->wordWrap());
                 // The substitute font takes about the design font's room; the heading, at 21 px,
-                // runs widest, about a ninth wider than designed.
-                QVERIFY2(qAbs(label->width() - b.width) <= qMax(2, b.width / 8),
+                // runs widest: about a ninth wider than designed with FreeType's metrics, a
+                // seventh with Windows' font engine.
+                const int slack = Name(component) == "Label23" ? b.width / 6 : b.width / 8;
+                QVERIFY2(qAbs(label->width() - b.width) <= qMax(2, slack),
                          qPrintable(QStringLiteral("%1 is %2 wide, designed %3")
                                         .arg(Name(component))
                                         .arg(label->width())

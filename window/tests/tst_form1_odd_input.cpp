@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "form1_fixture.h"
 #include "modal_box_recorder.h"
+#include "process_usage.h"
 #include "quiz_test_main.h"
 #include "window/application_title.h"
 #include "window/cursor_blink.h"
@@ -327,10 +327,9 @@ private Q_SLOTS:
         QTest::qWait(static_cast<int>(CursorBlinkStopsAfter.count()) + 500);
 
         constexpr int IdleMilliseconds = 3000;
-        const std::clock_t start = std::clock();
+        const double start = ProcessorSeconds();
         QTest::qWait(IdleMilliseconds);
-        const double busy = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC /
-                            (IdleMilliseconds / 1000.0);
+        const double busy = (ProcessorSeconds() - start) / (IdleMilliseconds / 1000.0);
         std::printf("idle with a megabyte in the focused field: %.2f %% of a processor\n",
                     busy * 100);
         // Generous: a blinking cursor over a megabyte keeps about a whole processor busy.

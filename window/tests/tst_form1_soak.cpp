@@ -21,8 +21,8 @@
 
 #include "checking/problem_set.h"
 #include "modal_box_recorder.h"
+#include "process_usage.h"
 #include "quiz_test_main.h"
-#include "resident_memory.h"
 #include "window/companion_launch.h"
 #include "window/error_display.h"
 #include "window/form1.h"

@@ -1,0 +1,45 @@
+#include "process_usage.h"
+
+#include <QtGlobal>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+std::optional<std::size_t> ResidentBytes() {
+#ifdef Q_OS_LINUX
+    constexpr std::size_t BytesPerKilobyte = 1024;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            std::size_t kilobytes = 0;
+            if (status >> kilobytes) {
+                return kilobytes * BytesPerKilobyte;
+            }
+            return std::nullopt;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+#endif
+    return std::nullopt;
+}
+
+double ProcessorSeconds() {
+#ifdef Q_OS_WIN
+    // There std::clock counts the time since the start, not the processor's.
+    FILETIME creation, exit, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) {
+        return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    constexpr double TicksPerSecond = 1e7;
+    return static_cast<double>(ticks(kernel) + ticks(user)) / TicksPerSecond;
+#else
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}

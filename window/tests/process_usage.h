@@ -1,0 +1,11 @@
+// What this process uses, for the soak and odd-input tests: its resident memory, read from
+// /proc/self/status on Linux and unknown elsewhere, and the processor time it has taken.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+std::optional<std::size_t> ResidentBytes();
+
+// User and system time together, in seconds.
+double ProcessorSeconds();
