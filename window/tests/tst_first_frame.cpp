@@ -3,6 +3,7 @@
 // application's font while building. Run at several QT_SCALE_FACTOR values.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
@@ -95,6 +98,39 @@ class FirstFrameTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // First, while nothing else has drawn: the start reads its images as PNG by name, where
+    // guessing their format would load every image plug-in to look at them.
+    void startLoadsNoImagePlugIn() {
+#if defined(Q_OS_LINUX)
+        TForm1 form;
+        QVERIFY(!Frame(form).isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QByteArrayList plugIns;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/")) {
+                plugIns.append(line.mid(line.lastIndexOf(' ') + 1));
+            }
+        }
+        QVERIFY2(plugIns.isEmpty(), plugIns.join(", ").constData());
+#else
+        QSKIP("Which libraries are mapped is read from /proc on Linux.");
+#endif
+    }
+
+    // The menu bar's extension button keeps the arrow Fusion gives it.
+    void menuBarExtensionArrow() {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QIcon expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QIcon arrow =
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!expected.availableSizes().isEmpty());
+        QCOMPARE(arrow.availableSizes(), expected.availableSizes());
+        for (const QSize& size : expected.availableSizes()) {
+            QCOMPARE(arrow.pixmap(size).toImage(), expected.pixmap(size).toImage());
+        }
+    }
+
     void sameFrameAsThePlainWay() {
         TForm1 form;
         const QImage quiz = Frame(form);
