@@ -26,13 +26,6 @@
 namespace ui {
 namespace {
 
-QFont DesignFont(int pixelSize) {
-    QFont font(ToQString(DesignFontFamily));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QRect ToQRect(const Bounds& bounds) {
     return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
@@ -83,6 +76,13 @@ void OpenMenuBarOnF10(QMainWindow& window) {
 }
 
 }  // namespace
+
+QFont DesignFont(int pixelSize) {
+    QFont font(ToQString(DesignFontFamily));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
 
 template <typename Widget>
 Widget* TForm1::component(std::string_view name) const {

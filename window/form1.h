@@ -17,6 +17,9 @@ namespace ui {
 
 struct Component;
 
+// The design's font, Liberation Sans, at a size in pixels.
+QFont DesignFont(int pixelSize);
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 

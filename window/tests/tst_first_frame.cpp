@@ -26,18 +26,11 @@ using namespace ui;
 
 namespace {
 
-QFont PlainDesignFont(int pixelSize) {
-    QFont font(ToQString(DesignFontFamily));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // The window as a form is usually built: each widget in turn, at its place in the design.
 std::unique_ptr<QMainWindow> PlainForm1() {
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(ToQString(Form1Caption));
-    window->setFont(PlainDesignFont(DesignFontPixelSize));
+    window->setFont(DesignFont(DesignFontPixelSize));
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
     for (const Component& component : Form1Design) {
@@ -49,7 +42,7 @@ std::unique_ptr<QMainWindow> PlainForm1() {
                 auto* label = new QLabel(caption, client);
                 label->setTextFormat(Qt::PlainText);
                 if (component.name == "Label23") {
-                    label->setFont(PlainDesignFont(HeadingFontPixelSize));
+                    label->setFont(DesignFont(HeadingFontPixelSize));
                 }
                 label->move(bounds.topLeft());
                 label->adjustSize();
