@@ -25,6 +25,7 @@
 #include "companions/linear/coefficient_parser.h"
 #include "companions/linear/solution_text.h"
 #include "companions/linear/solve.h"
+#include "companions/system_window/coefficient_field.h"
 #include "companions/system_window/field_names.h"
 #include "companions/system_window/length_guard.h"
 #include "companions/system_window/steps_view.h"
@@ -185,7 +186,7 @@ QGridLayout* SystemWindow::createEquationRows() {
 
 QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
                                      const QFont& equationFont) {
-    auto* field = new QLineEdit(this);
+    auto* field = new CoefficientField(this);
     const QString place = column == m_unknowns ? QStringLiteral("Constant")
                                                : QString::fromUtf8(ColumnSuffixes[column]);
     field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);

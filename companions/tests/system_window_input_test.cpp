@@ -1,18 +1,24 @@
 // Bivalo's and Trivalo's window given what a student may paste: far more than a field accepts,
 // a line break, a point that may group thousands, and full systems up to the largest the fields
-// accept; the times of the pastes and of the solving go to the log.
+// accept; the times of the pastes and of the solving, and the memory a refused paste keeps, go to
+// the log.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QtTest>
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <random>
 
 #include "companions/linear/coefficient_parser.h"
 #include "companions/system_window/system_window.h"
 #include "companions/system_window/wrapped_text.h"
+#include "window/tests/process_usage.h"
 
 namespace {
 
@@ -25,15 +31,24 @@ QString randomDigits(std::mt19937& random, qsizetype count) {
     return digits;
 }
 
-// As a student pastes over what a field holds.
-void pasteOver(QLineEdit* field, const QString& text) {
+constexpr std::size_t MiB = 1024 * 1024;
+
+// As a student pastes over what a field holds. Returns how much more memory is resident after,
+// where that is known.
+std::optional<std::size_t> pasteOver(QLineEdit* field, const QString& text) {
     QApplication::clipboard()->setText(text);
     field->selectAll();
+    const std::optional<std::size_t> before = ResidentBytes();
     QElapsedTimer timer;
     timer.start();
-    field->paste();
+    QTest::keySequence(field, QKeySequence::Paste);
+    const std::optional<std::size_t> after = ResidentBytes();
     qInfo("pasted %lld characters in %lld ms", static_cast<long long>(text.size()),
           static_cast<long long>(timer.elapsed()));
+    if (!before || !after) return std::nullopt;
+    const std::size_t grown = *after > *before ? *after - *before : 0;
+    qInfo("resident memory grew by %zu MiB", grown / MiB);
+    return grown;
 }
 
 }  // namespace
@@ -44,6 +59,8 @@ class TestSystemWindowInput : public QObject {
 private slots:
     void pasteIsKeptWholeAndRefused_data();
     void pasteIsKeptWholeAndRefused();
+    void everyWayInRefusesTheSameText_data();
+    void everyWayInRefusesTheSameText();
     void fullSystemAnswers_data();
     void fullSystemAnswers();
 };
@@ -95,12 +112,14 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
     auto* edit = window.findChild<QLineEdit*>(field);
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("5"));
-    pasteOver(edit, text);
+    const std::optional<std::size_t> grown = pasteOver(edit, text);
     if (entersTheField) {
         QCOMPARE(edit->text(), text);
         QTest::keyClick(edit, Qt::Key_Return);
     } else {
         QCOMPARE(edit->text(), QStringLiteral("5"));
+        // Generous: the line edit taking in a refused ten megabytes kept some 200 MiB.
+        if (grown) QCOMPARE_LT(*grown, 32 * MiB);
     }
 
     QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
@@ -110,6 +129,61 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
              message);
     QVERIFY(edit->hasFocus());
     QVERIFY(window.findChild<companions::WrappedText*>("AnswerText")->text().isEmpty());
+}
+
+// Ten million characters come into a field by the paste key, by Qt's own menu, or dropped; each
+// way the field keeps its text, says why, and keeps no room for what it refused.
+void TestSystemWindowInput::everyWayInRefusesTheSameText_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"keys", "menu", "drop"}) QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+void TestSystemWindowInput::everyWayInRefusesTheSameText() {
+    QFETCH(QString, way);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("Equation1X"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    const QString text(10'000'000, u'9');
+    QApplication::clipboard()->setText(text);
+    const std::optional<std::size_t> before = ResidentBytes();
+    if (way == "keys") {
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else if (way == "menu") {
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                  edit->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(edit, &opening);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QString pasteKey =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
+            return action->text().endsWith(pasteKey);
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+    } else {
+        QMimeData dropped;
+        dropped.setText(text);
+        // A drop reaches the widget a drag entered.
+        QDragEnterEvent entering(QPoint(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                 Qt::NoModifier);
+        QApplication::sendEvent(edit, &entering);
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    }
+    const std::optional<std::size_t> after = ResidentBytes();
+    QCOMPARE(edit->text(), QStringLiteral("5"));
+    QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().contains("10.000.001 caracteres"));
+    if (before && after) {
+        const std::size_t grown = *after > *before ? *after - *before : 0;
+        qInfo("resident memory grew by %zu MiB", grown / MiB);
+        QCOMPARE_LT(grown, 32 * MiB);
+    }
 }
 
 void TestSystemWindowInput::fullSystemAnswers_data() {
