@@ -72,20 +72,28 @@ void StepsView::layOutPage() {
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setSingleStep(fontMetrics().height());
 
+    placeBars();
+}
+
+// Only blocks in sight have a bar: a page of long numbers has dozens of wide blocks, and a bar
+// costs more to make than the rest of the page to set.
+void StepsView::placeBars() {
     const int top = verticalScrollBar()->value();
+    const int height = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_barItems.clear();
     for (std::size_t item = 0; item < m_page->count(); ++item) {
         if (!m_page->scrolls(item)) continue;
+        const QRect band = m_page->rect(item);
+        const QRect place(band.left(), band.bottom() + 1 - top, band.width(), height);
+        if (!place.intersects(viewport()->rect())) continue;
         const std::size_t index = m_barItems.size();
         m_barItems.push_back(item);
         QScrollBar* bar = blockBar(index);
-        const QRect band = m_page->rect(item);
         const int offset = m_page->offset(item);
         bar->setRange(0, m_page->blockWidth(item) - band.width());
         bar->setValue(offset);
         bar->setPageStep(band.width());
-        bar->setGeometry(band.left(), band.bottom() + 1 - top, band.width(),
-                         bar->sizeHint().height());
+        bar->setGeometry(place);
         bar->show();
     }
     for (std::size_t index = m_barItems.size(); index < m_blockBars.size(); ++index)
@@ -128,6 +136,7 @@ void StepsView::resizeEvent(QResizeEvent* event) {
 
 void StepsView::scrollContentsBy(int dx, int dy) {
     viewport()->scroll(dx, dy);
+    placeBars();
 }
 
 // Sideways turns of the wheel over a wide block scroll the block; the others scroll the page.

@@ -42,11 +42,13 @@ private:
     void showPage(std::unique_ptr<StepsPage> page);
     // For the viewport's width: the page, the range of the vertical bar, the bars of wide blocks.
     void layOutPage();
+    // Under each wide block in sight, the bar that scrolls it.
+    void placeBars();
     QScrollBar* blockBar(std::size_t index);
 
     std::unique_ptr<StepsPage> m_page;
     unsigned m_pageNumber = 0;
-    std::vector<QScrollBar*> m_blockBars;  // kept for the next page's wide blocks
+    std::vector<QScrollBar*> m_blockBars;  // made as blocks come into sight, kept for others
     std::vector<std::size_t> m_barItems;   // the block each bar shown scrolls
 };
 

@@ -399,6 +399,24 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
     bar->setValue(bar->maximum());
     QCOMPARE(block->rect().left(), barRect.left() - bar->maximum());
     QCOMPARE(block->rect().right(), barRect.right());  // its right end comes into sight
+
+    // At the end of the page too, each wide block in sight has its bar under it.
+    steps->verticalScrollBar()->setValue(steps->verticalScrollBar()->maximum());
+    const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+    QList<int> barTops;
+    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+        if (candidate->isVisible()) barTops << candidate->mapToGlobal(QPoint(0, 0)).y();
+    }
+    int wideInSight = 0;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        const QRect rect = item->rect();
+        if (item->role() != QAccessible::Equation || rect.width() <= sight.width() ||
+            rect.bottom() + 1 < sight.top() || rect.bottom() + 1 > sight.bottom())
+            continue;
+        ++wideInSight;
+        QVERIFY(barTops.contains(rect.bottom() + 1));
+    }
+    QVERIFY(wideInSight > 0);
 }
 
 void TestSystemWindow::longWordsBreakToTheWidth_data() {
