@@ -1,6 +1,7 @@
 #include "companions/system_window/steps_view.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -39,7 +40,9 @@ StepsPage::Style StepsView::pageStyle() const {
             heading,
             math,
             style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
-            spacing >= 0 ? spacing : fontMetrics().height() / 3,
+            spacing >= 0 ? spacing
+                         : style()->layoutSpacing(QSizePolicy::DefaultType,
+                                                  QSizePolicy::DefaultType, Qt::Vertical),
             fontMetrics().horizontalAdvance(QStringLiteral("MM")),
             style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
 }
