@@ -161,9 +161,9 @@ std::string blockText(const Block& block) {
     return text;
 }
 
-std::string stepsText(const Solution& solution) {
+std::string stepsText(const std::vector<WordedSection>& sections) {
     std::string text;
-    for (const WordedSection& section : wordedSteps(solution))
+    for (const WordedSection& section : sections)
         text.append(text.empty() ? "" : "\n").append(sectionText(section));
     return text;
 }

@@ -5,12 +5,13 @@
 // reduced fraction with its decimal (see valueText in number_text.h), or, with infinitely many
 // solutions, which unknowns are free, how the others depend on them and the solution set. When
 // a decimal is rounded, a last line says how.
-// stepsText: the elimination, then Cramer's rule, each under its heading, steps numbered; the
+// stepsText: the worded steps (wordedSteps), each section under its heading, steps numbered; the
 // mathematics in lines for a monospace font, columns aligned, each operation beside the
 // equation it changed.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "companions/linear/solution.h"
 #include "companions/linear/worded_steps.h"
@@ -18,7 +19,7 @@
 namespace linear {
 
 std::string answerText(const Solution& solution);
-std::string stepsText(const Solution& solution);
+std::string stepsText(const std::vector<WordedSection>& sections);
 // One block of a step, lines joined by "\n", as stepsText writes it without its indent.
 std::string blockText(const Block& block);
 

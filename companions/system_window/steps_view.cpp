@@ -1,18 +1,16 @@
 #include "companions/system_window/steps_view.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QStyle>
 #include <QWheelEvent>
-#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
-#include "companions/linear/worded_steps.h"
-#include "companions/system_window/formula_view.h"
-#include "companions/system_window/wrapped_text.h"
+#include "companions/system_window/steps_accessible.h"
 
 namespace companions {
 namespace {
@@ -21,123 +19,141 @@ constexpr const char* Placeholder = "A resolução passo a passo aparece aqui.";
 // The mathematics is set a little larger than the sentences, as the thing to read closely.
 constexpr qreal MathScale = 1.15;
 
-// Holds one block of mathematics; as tall as the block, with a scroll bar of its own only when
-// the block is wider than the page. The bar is made only for such a block: a page has dozens of
-// blocks, and a scroll area for each made solving visibly slower.
-class BlockArea : public QWidget {
-public:
-    explicit BlockArea(FormulaView* block) : m_block(block) {
-        block->setParent(this);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setBackgroundRole(QPalette::Base);
-        fitHeight();
-    }
-
-    // Any width will do: what does not fit scrolls.
-    QSize sizeHint() const override { return {0, height()}; }
-    QSize minimumSizeHint() const override { return {0, height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        fitHeight();
-    }
-
-    // Sideways turns of the wheel scroll the block; the others scroll the page.
-    void wheelEvent(QWheelEvent* event) override {
-        const QPoint delta = event->angleDelta();
-        if (m_bar && m_bar->isVisible() && std::abs(delta.x()) > std::abs(delta.y()))
-            QCoreApplication::sendEvent(m_bar, event);
-        else
-            event->ignore();
-    }
-
-private:
-    void fitHeight() {
-        const QSize block = m_block->sizeHint();
-        m_block->resize(block);
-        const bool scrolls = block.width() > width();
-        if (scrolls && !m_bar) {
-            m_bar = new QScrollBar(Qt::Horizontal, this);
-            connect(m_bar, &QScrollBar::valueChanged, m_block,
-                    [this](int value) { m_block->move(-value, 0); });
-        }
-        int bar = 0;
-        if (m_bar) {
-            m_bar->setVisible(scrolls);
-            m_bar->setRange(0, scrolls ? block.width() - width() : 0);
-            m_bar->setPageStep(width());
-            m_bar->setSingleStep(fontMetrics().averageCharWidth() * 3);
-            bar = scrolls ? m_bar->sizeHint().height() : 0;
-            m_bar->setGeometry(0, block.height(), width(), bar);
-        }
-        const int wanted = block.height() + bar;
-        if (height() != wanted) setFixedHeight(wanted);
-    }
-
-    FormulaView* m_block;
-    QScrollBar* m_bar = nullptr;
-};
-
 }  // namespace
 
-StepsView::StepsView(QWidget* parent) : QScrollArea(parent) {
+StepsView::StepsView(QWidget* parent) : QAbstractScrollArea(parent) {
+    installStepsAccessibility();
     setObjectName(QStringLiteral("StepsView"));
     setAccessibleName(QStringLiteral("Resolução passo a passo"));
-    setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackgroundRole(QPalette::Base);
+    viewport()->setBackgroundRole(QPalette::Base);
     clear();
 }
 
-QVBoxLayout* StepsView::newPage() {
-    auto* page = new QWidget;
-    page->setBackgroundRole(QPalette::Base);
-    return new QVBoxLayout(page);
-}
-
-// Shown once filled, so that the page is laid out once.
-void StepsView::showPage(QVBoxLayout* page) {
-    page->addStretch(1);
-    delete takeWidget();
-    setWidget(page->parentWidget());
+StepsPage::Style StepsView::pageStyle() const {
+    QFont heading = font();
+    heading.setBold(true);
+    QFont math = font();
+    math.setPointSizeF(math.pointSizeF() * MathScale);
+    const int spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    return {font(),
+            heading,
+            math,
+            style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+            spacing >= 0 ? spacing
+                         : style()->layoutSpacing(QSizePolicy::DefaultType,
+                                                  QSizePolicy::DefaultType, Qt::Vertical),
+            fontMetrics().horizontalAdvance(QStringLiteral("MM")),
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
 }
 
 void StepsView::clear() {
-    QVBoxLayout* page = newPage();
-    auto* placeholder = new QLabel(QString::fromUtf8(Placeholder));
-    placeholder->setForegroundRole(QPalette::PlaceholderText);
-    page->addWidget(placeholder);
-    showPage(page);
+    showPage(std::make_unique<StepsPage>(QString::fromUtf8(Placeholder), QPalette::PlaceholderText,
+                                         pageStyle()));
 }
 
-void StepsView::showSteps(const linear::Solution& solution) {
-    QVBoxLayout* page = newPage();
-    const int indent = fontMetrics().horizontalAdvance(QStringLiteral("MM"));
-    QFont headingFont = font();
-    headingFont.setBold(true);
-    QFont mathFont = font();
-    mathFont.setPointSizeF(mathFont.pointSizeF() * MathScale);
-    for (linear::WordedSection& section : linear::wordedSteps(solution)) {
-        auto* heading = new WrappedText(QString::fromStdString(section.heading));
-        heading->setFont(headingFont);
-        if (page->count() > 0) page->addSpacing(indent / 2);
-        page->addWidget(heading);
-        for (std::size_t i = 0; i < section.steps.size(); ++i) {
-            linear::WordedStep& step = section.steps[i];
-            page->addWidget(new WrappedText(QStringLiteral("%1. ").arg(i + 1) +
-                                            QString::fromStdString(step.sentence)));
-            for (linear::Block& block : step.blocks) {
-                auto* row = new QHBoxLayout;
-                row->addSpacing(indent);
-                auto* view = new FormulaView(std::move(block));
-                view->setFont(mathFont);
-                row->addWidget(new BlockArea(view));
-                page->addLayout(row);
-            }
-        }
+void StepsView::showSteps(std::vector<linear::WordedSection> sections) {
+    showPage(std::make_unique<StepsPage>(std::move(sections), pageStyle()));
+}
+
+void StepsView::showPage(std::unique_ptr<StepsPage> page) {
+    m_page = std::move(page);
+    ++m_pageNumber;
+    verticalScrollBar()->setValue(0);
+    layOutPage();
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
     }
-    showPage(page);
+}
+
+void StepsView::layOutPage() {
+    const int height = m_page->layOut(viewport()->width());
+    // Showing or hiding the bar narrows or widens the viewport, which lays the page out again.
+    verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(fontMetrics().height());
+
+    placeBars();
+}
+
+// Only blocks in sight have a bar: a page of long numbers has dozens of wide blocks, and a bar
+// costs more to make than the rest of the page to set.
+void StepsView::placeBars() {
+    const int top = verticalScrollBar()->value();
+    const int height = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_barItems.clear();
+    for (std::size_t item = 0; item < m_page->count(); ++item) {
+        if (!m_page->scrolls(item)) continue;
+        const QRect band = m_page->rect(item);
+        const QRect place(band.left(), band.bottom() + 1 - top, band.width(), height);
+        if (!place.intersects(viewport()->rect())) continue;
+        const std::size_t index = m_barItems.size();
+        m_barItems.push_back(item);
+        QScrollBar* bar = blockBar(index);
+        const int offset = m_page->offset(item);
+        bar->setRange(0, m_page->blockWidth(item) - band.width());
+        bar->setValue(offset);
+        bar->setPageStep(band.width());
+        bar->setGeometry(place);
+        bar->show();
+    }
+    for (std::size_t index = m_barItems.size(); index < m_blockBars.size(); ++index)
+        m_blockBars[index]->hide();
+}
+
+QScrollBar* StepsView::blockBar(std::size_t index) {
+    if (index < m_blockBars.size()) return m_blockBars[index];
+    auto* bar = new QScrollBar(Qt::Horizontal, viewport());
+    bar->setSingleStep(fontMetrics().averageCharWidth() * 3);
+    connect(bar, &QScrollBar::valueChanged, this, [this, index](int value) {
+        if (index >= m_barItems.size()) return;
+        const std::size_t item = m_barItems[index];
+        m_page->setOffset(item, value);
+        viewport()->update(m_page->rect(item).translated(0, -verticalScrollBar()->value()));
+    });
+    m_blockBars.push_back(bar);
+    return bar;
+}
+
+QRect StepsView::itemRect(std::size_t item) const {
+    QRect rect = m_page->rect(item).translated(0, -verticalScrollBar()->value());
+    if (m_page->role(item) == StepsPage::Role::Block)
+        rect = QRect(rect.left() - m_page->offset(item), rect.top(), m_page->blockWidth(item),
+                     rect.height());
+    return rect;
+}
+
+void StepsView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const int top = verticalScrollBar()->value();
+    painter.translate(0, -top);
+    m_page->paint(painter, event->rect().translated(0, top), palette());
+}
+
+void StepsView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    layOutPage();
+}
+
+void StepsView::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+    placeBars();
+}
+
+// Sideways turns of the wheel over a wide block scroll the block; the others scroll the page.
+void StepsView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const auto item =
+        m_page->itemAt(event->position().toPoint().y() + verticalScrollBar()->value());
+    if (item && m_page->scrolls(*item) && std::abs(delta.x()) > std::abs(delta.y())) {
+        for (std::size_t index = 0; index < m_barItems.size(); ++index) {
+            if (m_barItems[index] == *item) QCoreApplication::sendEvent(m_blockBars[index], event);
+        }
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 }  // namespace companions

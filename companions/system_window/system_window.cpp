@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "companions/linear/coefficient_parser.h"
@@ -61,6 +62,8 @@ constexpr QSize FrameAllowance{16, 48};
 // more, and scrolls beyond.
 constexpr int AnswerLines = 4;
 
+// Set on each field: a window's style sheet would style every widget made in the window, the
+// scroll bars the steps view makes as it shows a solution included, at many times the cost.
 constexpr const char* InvalidFieldStyle =
     "QLineEdit[invalid=\"true\"] { border: 2px solid #c62828; background-color: #fdecea; }";
 
@@ -121,7 +124,6 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     : QWidget(parent), m_unknowns(unknowns) {
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
-    setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
 
     QFont headingFont = scaled(font(), HeadingScale);
     headingFont.setBold(true);
@@ -197,6 +199,7 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setValidator(new LengthGuard(
         [this, field](const QString& reason) { showFieldError(field, reason); }, field));
+    field->setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
     field->setFont(equationFont);
     field->setFixedWidth(
         QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
@@ -306,8 +309,9 @@ void SystemWindow::solve() {
     m_error->clear();
     const QString answer = toQString(linear::answerText(solution));
     showAnswer(answer);
-    m_steps->showSteps(solution);
-    m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(solution));
+    std::vector<linear::WordedSection> steps = linear::wordedSteps(solution);
+    m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(steps));
+    m_steps->showSteps(std::move(steps));
     m_copyButton->setEnabled(true);
 }
 
@@ -338,8 +342,8 @@ void SystemWindow::markField(QLineEdit* field, const QString& problem) {
     const bool invalid = !problem.isEmpty();
     if (field->property("invalid").toBool() == invalid) return;
     field->setProperty("invalid", invalid);
-    style()->unpolish(field);
-    style()->polish(field);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
 }
 
 }  // namespace companions

@@ -1,16 +1,14 @@
 // Text wrapped to the width it is given, at spaces or, where a word is longer than a line, as a
 // long fraction of thousands of digits is, anywhere inside it; so it never widens its window.
-// Lines of the text are separated by "\n". Its height is computed once per width, which keeps a
-// page of steps quick to build and resize.
+// Lines of the text are separated by "\n". Its height is computed once per width, which keeps
+// it quick to show and to resize.
 #pragma once
 
 #include <QHash>
-#include <QList>
-#include <QTextLayout>
 #include <QWidget>
 #include <optional>
 
-#include "companions/system_window/long_word_lines.h"
+#include "companions/system_window/wrapped_lines.h"
 
 namespace companions {
 
@@ -21,7 +19,7 @@ public:
     explicit WrappedText(const QString& text = QString(), QWidget* parent = nullptr);
 
     void setText(const QString& text);
-    QString text() const { return m_text; }
+    QString text() const { return m_lines->text(); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -33,15 +31,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void reset();
-    // Breaks the text into lines `width` wide; returns their height.
-    int layOut(int width) const;
+    void reset(const QString& text);
 
-    QString m_text;
-    mutable QTextLayout m_layout;
-    std::optional<LongWordLines> m_longLines;  // in place of m_layout for a text with a long word
-    mutable QList<TextSpan> m_lines;
-    mutable int m_laidOutWidth = -1;
+    mutable std::optional<WrappedLines> m_lines;
     mutable QHash<int, int> m_heights;  // by width, since a layout asks for a few widths in turn
 };
 

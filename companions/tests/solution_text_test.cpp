@@ -28,7 +28,9 @@ void PrintTo(const GoldenCase& c, std::ostream* out) {
 class StepsText : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(StepsText, WritesTheMethodAsOnTheBoard) {
-    EXPECT_EQ(linear::stepsText(linear::solveSystem(matrix(GetParam().system))), GetParam().steps);
+    EXPECT_EQ(
+        linear::stepsText(linear::wordedSteps(linear::solveSystem(matrix(GetParam().system)))),
+        GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,10 +43,17 @@ void TestSystemWindowFit::initTestCase() {
 void TestSystemWindowFit::staysInsideTheScreen_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<int>("length");
+    QTest::addColumn<int>("presses");
+    // Systems a student types are timed over several presses, for a median the machine's
+    // other work moves little.
+    struct Size {
+        int length;
+        int presses;
+    };
     for (const int unknowns : {2, 3}) {
-        for (const int length : {30, 300, 3000}) {
-            QTest::addRow("%s, %d digits", unknowns == 2 ? "bivalo" : "trivalo", length)
-                << unknowns << length;
+        for (const Size size : {Size{30, 9}, Size{300, 1}, Size{3000, 1}}) {
+            QTest::addRow("%s, %d digits", unknowns == 2 ? "bivalo" : "trivalo", size.length)
+                << unknowns << size.length << size.presses;
         }
     }
 }
@@ -53,6 +61,7 @@ void TestSystemWindowFit::staysInsideTheScreen_data() {
 void TestSystemWindowFit::staysInsideTheScreen() {
     QFETCH(int, unknowns);
     QFETCH(int, length);
+    QFETCH(int, presses);
     companions::SystemWindow window(static_cast<std::size_t>(unknowns));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -65,22 +74,30 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     for (qsizetype i = 0; i < fields.size(); ++i)
         fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
     fields.back()->setFocus();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(fields.back(), Qt::Key_Return);
-    QCoreApplication::processEvents();  // layout and paint of the answer
-    const qint64 answered = clock.nsecsElapsed();
-    QTest::qWait(200);
+    QList<double> answered;  // ms from Enter to the answer and its steps painted
+    for (int press = 0; press < presses; ++press) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(fields.back(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // layout and paint of the answer
+        answered << static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        QTest::qWait(press + 1 < presses ? 50 : 200);
+    }
+    QString times;
+    for (const double time : answered) times += QString::number(time, 'f', 1) + u' ';
+    std::sort(answered.begin(), answered.end());
 
     const QString answer = window.findChild<companions::WrappedText*>("AnswerText")->text();
     const QString error = window.findChild<QLabel*>("ErrorLabel")->text();
     QVERIFY2(!answer.isEmpty() || !error.isEmpty(), "Enter gave neither an answer nor a refusal");
     if (length == 30) QVERIFY(!answer.isEmpty());
-    qInfo("%s at scale %s: answered in %.1f ms after Enter; frame %dx%d at %d,%d on %dx%d",
-          QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(),
-          static_cast<double>(answered) / 1e6, window.frameGeometry().width(),
-          window.frameGeometry().height(), window.frameGeometry().x(), window.frameGeometry().y(),
-          available.width(), available.height());
+    qInfo(
+        "%s at scale %s: answered in %.1f ms after Enter, the median of %s(ms); frame %dx%d "
+        "at %d,%d on %dx%d",
+        QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(),
+        answered[answered.size() / 2], qPrintable(times), window.frameGeometry().width(),
+        window.frameGeometry().height(), window.frameGeometry().x(), window.frameGeometry().y(),
+        available.width(), available.height());
     QCOMPARE(window.frameGeometry(), before);
     QVERIFY(available.contains(window.frameGeometry()));
 }

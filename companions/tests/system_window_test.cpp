@@ -2,6 +2,8 @@
 // "Limpar" and "Copiar".
 #include "companions/system_window/system_window.h"
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -11,10 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-#include "companions/system_window/formula_view.h"
 #include "companions/system_window/long_word_lines.h"
 #include "companions/system_window/wrapped_text.h"
 #include "long_digits.h"
@@ -42,10 +44,29 @@ QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns) {
 QString answerOf(const QWidget& window) {
     return window.findChild<companions::WrappedText*>("AnswerText")->text();
 }
+// The steps as a screen reader gets them: the page's items in reading order.
+QList<QAccessibleInterface*> stepItems(const QWidget& window) {
+    QAccessibleInterface* steps =
+        QAccessible::queryAccessibleInterface(window.findChild<QAbstractScrollArea*>("StepsView"));
+    QList<QAccessibleInterface*> items;
+    for (int i = 0; i < steps->childCount(); ++i) items << steps->child(i);
+    return items;
+}
 qsizetype typesetBlocks(const QWidget& window) {
-    return window.findChild<QScrollArea*>("StepsView")
-        ->findChildren<companions::FormulaView*>()
-        .size();
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    return std::count_if(items.begin(), items.end(), [](const QAccessibleInterface* item) {
+        return item->role() == QAccessible::Equation;
+    });
+}
+// The lines of `texts` without their indents, the empty ones left out.
+QStringList shownLines(const QStringList& texts) {
+    QStringList lines;
+    for (const QString& text : texts) {
+        for (const QString& line : text.split(u'\n')) {
+            if (!line.trimmed().isEmpty()) lines << line.trimmed();
+        }
+    }
+    return lines;
 }
 // What "Copiar" puts on the clipboard, empty when it is disabled.
 QString copied(const QWidget& window) {
@@ -151,6 +172,15 @@ void TestSystemWindow::solvesOnEnter() {
     QVERIFY(text.startsWith(answer + QStringLiteral("\n\nMétodo da eliminação (escalonamento)\n")));
     QVERIFY(text.contains(QStringLiteral("\nRegra de Cramer\n")));
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
+
+    // A screen reader reads the steps item by item, all that is copied, in the same order.
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    QStringList read;
+    for (const QAccessibleInterface* item : items) read << item->text(QAccessible::Name);
+    QCOMPARE(shownLines(read), shownLines({text.sliced(answer.size())}));
+    QCOMPARE(items.front()->role(), QAccessible::Heading);
+    QCOMPARE(items[1]->role(), QAccessible::StaticText);
+    QVERIFY(read[1].startsWith(QStringLiteral("1. Escreva o sistema")));
 }
 
 void TestSystemWindow::invalidFieldStopsTheSolving_data() {
@@ -348,19 +378,45 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
     QTest::keyClick(fields.back(), Qt::Key_Return);
     QCoreApplication::processEvents();
 
-    const auto* steps = window.findChild<QScrollArea*>("StepsView");
+    const auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
     QVERIFY(!steps->horizontalScrollBar()->isVisible());
     QScrollBar* bar = nullptr;
-    for (QScrollBar* candidate : steps->widget()->findChildren<QScrollBar*>()) {
+    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
         if (candidate->orientation() == Qt::Horizontal && candidate->isVisible()) bar = candidate;
     }
     QCOMPARE(bar != nullptr, scrolls);
     if (!bar) return;
-    auto* block = bar->parentWidget()->findChild<companions::FormulaView*>();
-    QVERIFY(block->width() > bar->width());
+    // The block the bar is under, where a screen reader is told it shows.
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QAccessibleInterface* block = nullptr;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        if (item->role() == QAccessible::Equation && item->rect().bottom() + 1 == barRect.top())
+            block = item;
+    }
+    QVERIFY(block);
+    QCOMPARE(block->rect().left(), barRect.left());
+    QVERIFY(block->rect().width() > bar->width());
     bar->setValue(bar->maximum());
-    QCOMPARE(block->x(), -bar->maximum());
-    QCOMPARE(block->x() + block->width(), bar->width());  // its right end comes into sight
+    QCOMPARE(block->rect().left(), barRect.left() - bar->maximum());
+    QCOMPARE(block->rect().right(), barRect.right());  // its right end comes into sight
+
+    // At the end of the page too, each wide block in sight has its bar under it.
+    steps->verticalScrollBar()->setValue(steps->verticalScrollBar()->maximum());
+    const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+    QList<int> barTops;
+    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+        if (candidate->isVisible()) barTops << candidate->mapToGlobal(QPoint(0, 0)).y();
+    }
+    int wideInSight = 0;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        const QRect rect = item->rect();
+        if (item->role() != QAccessible::Equation || rect.width() <= sight.width() ||
+            rect.bottom() + 1 < sight.top() || rect.bottom() + 1 > sight.bottom())
+            continue;
+        ++wideInSight;
+        QVERIFY(barTops.contains(rect.bottom() + 1));
+    }
+    QVERIFY(wideInSight > 0);
 }
 
 void TestSystemWindow::longWordsBreakToTheWidth_data() {

@@ -1,16 +1,12 @@
-#include "companions/system_window/formula_view.h"
+#include "companions/system_window/typeset_block.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QPaintEvent>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <variant>
 #include <vector>
-
-#include "companions/linear/solution_text.h"
 
 namespace companions {
 namespace {
@@ -31,17 +27,17 @@ struct Box {
     qreal height() const { return ascent + descent; }
 };
 
-// The extent of each text of a block, measured once: a block is measured for its size, for
-// the alignment of each cell and again as it is painted, and metrics of a font cost more to
-// make than the look-up.
-using Advances = QHash<QString, FormulaView::TextExtent>;
-
-// Draws when `painter` is set, only the texts that meet `exposed`; measures either way.
+// Draws when it has a painter, only the texts that meet `exposed`; measures either way.
 // `origin` is the left end of the baseline.
 class Typesetter {
 public:
-    Typesetter(QFont font, QPainter* painter, Advances& advances, QRectF exposed = {})
-        : m_font(std::move(font)), m_painter(painter), m_advances(advances), m_exposed(exposed) {}
+    Typesetter(BlockTypesetter& owner, QPainter* painter, QRectF exposed = {},
+               std::size_t depth = 0)
+        : m_owner(owner),
+          m_level(owner.level(depth)),
+          m_painter(painter),
+          m_exposed(exposed),
+          m_depth(depth) {}
 
     Box place(const Formula& formula, QPointF origin) const {
         Box box;
@@ -52,72 +48,49 @@ public:
             box.descent = std::max(box.descent, part.descent);
         }
         if (formula.empty()) {
-            const QFontMetricsF metrics(m_font);
-            box.ascent = metrics.ascent();
-            box.descent = metrics.descent();
+            box.ascent = m_level.ascent;
+            box.descent = m_level.descent;
         }
         return box;
     }
 
     Box measure(const Formula& formula) const {
-        return Typesetter(m_font, nullptr, m_advances).place(formula, {});
-    }
-    Typesetter withFont(QFont font) const {
-        return Typesetter(std::move(font), m_painter, m_advances, m_exposed);
+        return Typesetter(m_owner, nullptr, {}, m_depth).place(formula, {});
     }
 
-    qreal em() const { return QFontMetricsF(m_font).horizontalAdvance(QLatin1Char('M')); }
-    // The height of the minus sign and of fraction bars above the baseline.
-    qreal axis() const { return QFontMetricsF(m_font).strikeOutPos(); }
+    qreal em() const { return m_level.em; }
+    qreal axis() const { return m_level.axis; }
     QPainter* painter() const { return m_painter; }
 
 private:
     Box placePiece(const Piece& piece, QPointF origin) const {
         if (piece.kind == Piece::Kind::Fraction) return placeFraction(piece, origin);
-        const bool italic = piece.kind == Piece::Kind::Unknown;
-        const QString text = QString::fromStdString(piece.text);
-        const QString key = QString::number(m_font.pointSizeF()) + (italic ? u'i' : u'r') + text;
-        auto measured = m_advances.constFind(key);
-        if (measured == m_advances.constEnd()) {
-            QFont font = m_font;
-            font.setItalic(italic);
-            const QFontMetricsF metrics(font);
-            measured = m_advances.insert(
-                key, {metrics.horizontalAdvance(text), metrics.ascent(), metrics.descent()});
-        }
-        const FormulaView::TextExtent extent = *measured;
-        // A wide block is mostly scrolled out of sight, and drawing shapes a text.
-        if (m_painter && QRectF(origin.x(), origin.y() - extent.ascent, extent.advance,
-                                extent.ascent + extent.descent)
-                             .intersects(m_exposed)) {
-            QFont font = m_font;
-            font.setItalic(italic);
-            m_painter->setFont(font);
-            m_painter->drawText(origin, text);
-        }
-        return {extent.advance, extent.ascent, extent.descent};
+        ShapedTexts& texts = piece.kind == Piece::Kind::Unknown ? m_level.italic : m_level.upright;
+        const ShapedText& text = texts.get(piece.text);
+        // A wide block is mostly scrolled out of sight.
+        if (m_painter &&
+            QRectF(origin.x(), origin.y() - text.ascent, text.advance, text.ascent + text.descent)
+                .intersects(m_exposed))
+            ShapedTexts::draw(*m_painter, text, origin);
+        return {text.advance, text.ascent, text.descent};
     }
 
     Box placeFraction(const Piece& piece, QPointF origin) const {
-        QFont smaller = m_font;
-        smaller.setPointSizeF(m_font.pointSizeF() * FractionScale);
-        const Typesetter inner = withFont(smaller);
+        const Typesetter inner(m_owner, m_painter, m_exposed, m_depth + 1);
         const Box top = inner.measure(piece.numerator);
         const Box bottom = inner.measure(piece.denominator);
-        const QFontMetricsF metrics(m_font);
-        const qreal axis = metrics.strikeOutPos();
-        const qreal gap = std::max(1.0, metrics.lineWidth());
-        const qreal pad = metrics.horizontalAdvance(QLatin1Char(' ')) / 3;
+        const qreal gap = std::max(1.0, m_level.rule);
+        const qreal pad = m_level.space / 3;
         const qreal width = std::max(top.width, bottom.width) + 2 * pad;
         if (m_painter) {
-            const qreal barY = origin.y() - axis;
+            const qreal barY = origin.y() - m_level.axis;
             inner.place(piece.numerator,
                         {origin.x() + (width - top.width) / 2, barY - gap - top.descent});
             inner.place(piece.denominator,
                         {origin.x() + (width - bottom.width) / 2, barY + gap + bottom.ascent});
             drawBar(QRectF(origin.x() + pad / 2, barY - gap / 4, width - pad, gap / 2));
         }
-        return {width, axis + gap + top.height(), bottom.height() + gap - axis};
+        return {width, m_level.axis + gap + top.height(), bottom.height() + gap - m_level.axis};
     }
 
     // A rule snapped to whole device pixels, so it stays sharp at 1.5 and 2 times scale.
@@ -129,10 +102,11 @@ private:
                             m_painter->pen().color());
     }
 
-    QFont m_font;
+    BlockTypesetter& m_owner;
+    TypesetLevel& m_level;
     QPainter* m_painter;
-    Advances& m_advances;
     QRectF m_exposed;
+    std::size_t m_depth;
 };
 
 struct GridLayout {
@@ -265,42 +239,30 @@ struct BlockSetter {
 
 }  // namespace
 
-FormulaView::FormulaView(linear::Block block, QWidget* parent)
-    : QWidget(parent), m_block(std::move(block)) {
-    setAccessibleName(QString::fromStdString(linear::blockText(m_block)));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-QSize FormulaView::sizeHint() const {
-    if (m_size.isEmpty()) {
-        const Typesetter typesetter(font(), nullptr, m_advances);
-        m_size = std::visit(BlockSetter{typesetter}, m_block).toSize() + QSize(2, 2);
+TypesetLevel& BlockTypesetter::level(std::size_t depth) {
+    while (m_levels.size() <= depth) {
+        QFont font = m_font;
+        font.setPointSizeF(m_font.pointSizeF() *
+                           std::pow(FractionScale, static_cast<qreal>(m_levels.size())));
+        QFont italic = font;
+        italic.setItalic(true);
+        const QFontMetricsF metrics(font);
+        m_levels.push_back({ShapedTexts(font), ShapedTexts(italic), metrics.ascent(),
+                            metrics.descent(), metrics.horizontalAdvance(QLatin1Char('M')),
+                            metrics.strikeOutPos(), metrics.lineWidth(),
+                            metrics.horizontalAdvance(QLatin1Char(' '))});
     }
-    return m_size;
+    return m_levels[depth];
 }
 
-QSize FormulaView::minimumSizeHint() const {
-    return sizeHint();
+QSizeF BlockTypesetter::size(const linear::Block& block) {
+    const Typesetter typesetter(*this, nullptr);
+    return std::visit(BlockSetter{typesetter}, block);
 }
 
-void FormulaView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.setFont(font());
-    const Typesetter typesetter(font(), &painter, m_advances,
-                                QRectF(event->rect()).translated(-1, -1));
-    painter.translate(1, 1);
-    std::visit(BlockSetter{typesetter}, m_block);
-}
-
-void FormulaView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        m_size = QSize();
-        m_advances.clear();
-        updateGeometry();
-    }
-    QWidget::changeEvent(event);
+void BlockTypesetter::paint(const linear::Block& block, QPainter& painter, const QRectF& exposed) {
+    const Typesetter typesetter(*this, &painter, exposed);
+    std::visit(BlockSetter{typesetter}, block);
 }
 
 }  // namespace companions
