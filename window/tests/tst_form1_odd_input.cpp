@@ -3,7 +3,6 @@
 // can be closed, and the window goes on answering.
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "modal_box_recorder.h"
 #include "process_usage.h"
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/application_title.h"
 #include "window/cursor_blink.h"
 #include "window/form1.h"
@@ -61,11 +61,11 @@ enum class Edit {
 QString MenuCaption(Edit edit) {
     switch (edit) {
         case Edit::MenuPaste:
-            return QStringLiteral("&Paste");
+            return QStringLiteral("Co&lar");
         case Edit::MenuCut:
-            return QStringLiteral("Cu&t");
+            return QStringLiteral("Recort&ar");
         default:
-            return QStringLiteral("Delete");
+            return QStringLiteral("&Excluir");
     }
 }
 
@@ -77,7 +77,7 @@ class OddInputTest : public Form1Fixture {
     Q_OBJECT
 
     void paste(const QString& fieldName, const QString& text) {
-        QLineEdit* target = field(fieldName);
+        ui::AnswerField* target = field(fieldName);
         target->clear();
         target->setFocus(Qt::OtherFocusReason);
         QGuiApplication::clipboard()->setText(text);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QFETCH(Edit, edit);
         QFETCH(QString, after);
         QFETCH(bool, undoable);
-        QLineEdit* target = field("Edit2");
+        ui::AnswerField* target = field("Edit2");
         target->setText(before);
         target->setFocus(Qt::OtherFocusReason);
         if (selectAll) {

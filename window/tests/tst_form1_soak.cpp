@@ -4,7 +4,6 @@
 // up, resident memory must stop growing; in the sanitizer build LeakSanitizer checks at exit
 // that nothing leaked.
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "modal_box_recorder.h"
 #include "process_usage.h"
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/companion_launch.h"
 #include "window/error_display.h"
 #include "window/form1.h"
@@ -165,7 +165,7 @@ class SoakTest : public QObject {
     void press(const checking::Problem& problem, AnswerTexts& answers) {
         std::vector<std::string> texts;
         for (const checking::AnswerSlot& slot : problem.slots) {
-            auto* field = component<QLineEdit>(slot.field);
+            auto* field = component<ui::AnswerField>(slot.field);
             field->setText(answers.next(slot));
             texts.push_back(field->text().toStdString());
         }
@@ -254,7 +254,7 @@ private Q_SLOTS:
     // A megabyte pasted into a field and deleted again, as a student would, ten times over: the
     // memory comes back each time, and undo cannot bring the megabyte back.
     void megabytePastes() {
-        auto* field = component<QLineEdit>("Edit2");
+        auto* field = component<ui::AnswerField>("Edit2");
         field->setText(QString());
         field->setFocus(Qt::OtherFocusReason);
         const auto pasteAndDelete = [field] {
