@@ -25,6 +25,12 @@ namespace {
 
 constexpr qsizetype Megabyte = 1 << 20;
 
+constexpr std::size_t PasteMemoryBound = std::size_t{200} << 20;
+
+double Mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / static_cast<double>(std::size_t{1} << 20);
+}
+
 const QString Right = QStringLiteral("Parabéns");
 const QString Overflow = QStringLiteral("Floating point overflow.");
 
@@ -317,6 +323,46 @@ private Q_SLOTS:
         QTest::keySequence(target, QKeySequence::Undo);
         QCOMPARE(target->text() != after, undoable);
         QGuiApplication::clipboard()->clear();
+    }
+
+    // Ten megabytes pasted, shown and checked whole: laying the whole text out, as Qt's line edit
+    // does, took the quiz to 760 MiB.
+    void tenMegabytePaste() {
+        ResetPeakResidentBytes();
+        paste("Edit2", QString(10 * Megabyte, '1'));
+        m_form->repaint();
+        {
+            ModalBoxRecorder recorder;
+            QTest::mouseClick(button("Button2"), Qt::LeftButton);
+            QCOMPARE(recorder.boxes.size(), 1);
+            QCOMPARE(recorder.boxes.first().text,
+                     NotAValidShortened("integer", QString(99, '1'), QString(69, '1')));
+        }
+        const std::optional<std::size_t> peak = PeakResidentBytes();
+        if (!peak) {
+            QSKIP("peak memory is read on Linux only");
+        }
+        std::printf("ten megabytes pasted and checked: peak %.1f MiB, resident %.1f MiB after\n",
+                    Mebibytes(*peak), Mebibytes(ResidentBytes().value_or(0)));
+        // Generous: the text itself is 20 MiB as UTF-16, shared by the clipboard and the field.
+        QVERIFY2(*peak < PasteMemoryBound,
+                 qPrintable(QStringLiteral("peak %1 MiB").arg(Mebibytes(*peak))));
+    }
+
+    // While the cursor blinks over ten megabytes, a blink repaints the cursor alone.
+    void blinkingOverTenMegabytes() {
+        paste("Edit2", QString(10 * Megabyte, '1'));
+        QVERIFY(field("Edit2")->hasFocus());
+        QVERIFY(QApplication::cursorFlashTime() > 0);
+        // Well inside the time the cursor blinks after the paste.
+        constexpr int BlinkingMilliseconds = 3000;
+        const double start = ProcessorSeconds();
+        QTest::qWait(BlinkingMilliseconds);
+        const double busy = (ProcessorSeconds() - start) / (BlinkingMilliseconds / 1000.0);
+        std::printf("blinking over ten megabytes: %.2f %% of a processor\n", busy * 100);
+        QVERIFY(QApplication::cursorFlashTime() > 0);
+        // Generous: laying the whole line out at each blink kept 60 % of a processor busy.
+        QVERIFY2(busy < 0.10, qPrintable(QStringLiteral("%1 % busy").arg(busy * 100)));
     }
 
     // A megabyte in the focused field, then nobody at the keyboard: once the cursor rests, the
