@@ -18,7 +18,6 @@
 
 #include "window/answer_field_accessible.h"
 #include "window/answer_field_menu.h"
-#include "window/text_boundaries.h"
 
 namespace ui {
 namespace {
@@ -157,6 +156,9 @@ void AnswerField::copyTo(QClipboard::Mode mode) const {
 
 void AnswerField::changed(const TextChange* change) {
     m_sliceStale = true;
+    if (m_selection.start != selectionStart() || m_selection.end != m_content.selectionEnd()) {
+        selectionChanged();
+    }
     restartBlink();
     update();
     if (!QAccessible::isActive()) {
@@ -180,6 +182,17 @@ void AnswerField::changed(const TextChange* change) {
                                                static_cast<int>(m_content.selectionEnd()));
         QAccessible::updateAccessibility(&selected);
     }
+}
+
+void AnswerField::selectionChanged() {
+    m_selection = {selectionStart(), m_content.selectionEnd()};
+    if (!hasSelectedText()) {
+        m_cursorVisible = hasFocus();
+        return;
+    }
+    const QStyleOptionFrame option = panelOption();
+    m_cursorVisible =
+        style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this) != 0;
 }
 
 // The cursor shows at once after any change and blinks at the desktop's pace while focused; at a
@@ -250,7 +263,7 @@ QRect AnswerField::cursorRect() const {
 }
 
 bool AnswerField::showsCursor() const {
-    return (hasFocus() || m_dropping) && m_cursorOn;
+    return m_cursorVisible && m_cursorOn;
 }
 
 void AnswerField::paintEvent(QPaintEvent*) {
@@ -559,6 +572,7 @@ void AnswerField::focusInEvent(QFocusEvent* event) {
         !hasSelectedText()) {
         selectAll();
     }
+    m_cursorVisible = true;
     restartBlink();
     update();
 }
@@ -568,7 +582,9 @@ void AnswerField::focusOutEvent(QFocusEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         deselect();
     }
+    m_cursorVisible = false;
     m_blink.stop();
+    m_cursorOn = true;
     update();
 }
 
@@ -587,19 +603,19 @@ void AnswerField::dragEnterEvent(QDragEnterEvent* event) {
 // The cursor follows a dragged text to where it would drop.
 void AnswerField::dragMoveEvent(QDragMoveEvent* event) {
     if (event->mimeData()->hasText()) {
-        m_dropping = true;
         moveCursor(positionAt(event->position().toPoint()), false);
+        m_cursorVisible = true;
         event->acceptProposedAction();
     }
 }
 
 void AnswerField::dragLeaveEvent(QDragLeaveEvent*) {
-    m_dropping = false;
+    m_cursorVisible = hasFocus();
     update();
 }
 
 void AnswerField::dropEvent(QDropEvent* event) {
-    m_dropping = false;
+    m_cursorVisible = hasFocus();
     const QString dropped = event->mimeData()->text();
     if (dropped.isEmpty()) {
         update();

@@ -15,6 +15,7 @@
 
 #include "window/answer_keys.h"
 #include "window/answer_text.h"
+#include "window/text_boundaries.h"
 #include "window/visible_slice.h"
 
 class QStyleOptionFrame;
@@ -111,6 +112,7 @@ private:
     void copyTo(QClipboard::Mode mode) const;
     // Repaints and tells screen readers after any change of the text, cursor or selection.
     void changed(const TextChange* change);
+    void selectionChanged();
     void restartBlink();
 
     AnswerText m_content;
@@ -122,8 +124,10 @@ private:
     QList<QTextLayout::FormatRange> m_preeditFormats;
     QBasicTimer m_blink;
     bool m_cursorOn = true;
-    // Shows the cursor where a dragged text would drop.
-    bool m_dropping = false;
+    // Whether the cursor is drawn, as Qt's line edit decides it: while focused or while a dragged
+    // text is over the field, and also where the style shows it with a selection.
+    bool m_cursorVisible = false;
+    TextRange m_selection;
     // A third click soon after a double click, near it, selects everything.
     QBasicTimer m_tripleClick;
     QPoint m_doubleClickAt;

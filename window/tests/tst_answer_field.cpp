@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "quiz_test_main.h"
@@ -45,6 +46,63 @@ private Q_SLOTS:
     void cleanup() {
         m_field.reset();
         QGuiApplication::clipboard()->clear();
+    }
+
+    void drawnAsTheLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        // Where the cursor goes once the text was drawn, or -1.
+        QTest::addColumn<int>("cursorThen");
+
+        const QString longAnswer = QStringLiteral("12345678901234567890");
+        QTest::newRow("empty") << "" << 0 << 0 << -1;
+        QTest::newRow("an answer") << "13" << 0 << 0 << -1;
+        QTest::newRow("scrolled to its end") << longAnswer << 0 << 0 << -1;
+        QTest::newRow("scrolled back a little") << longAnswer << 0 << 0 << 12;
+        QTest::newRow("scrolled back to its start") << longAnswer << 0 << 0 << 0;
+        QTest::newRow("selected") << "12 34" << 0 << 2 << -1;
+        QTest::newRow("selected across the edge") << longAnswer << 3 << 12 << -1;
+        QTest::newRow("accents and a pair of surrogates")
+            << QStringLiteral("é€😀 e\u0301") << 0 << 0 << -1;
+        QTest::newRow("control characters shown as spaces")
+            << QStringLiteral("1\t2\n3\u2028") << 0 << 0 << -1;
+    }
+
+    // Beside Qt's line edit, with the same text in the quiz's font and size, the field draws the
+    // same pixels, scrolled alike.
+    void drawnAsTheLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(int, cursorThen);
+        m_field.reset();
+        QWidget window;
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        auto* line = new QLineEdit(&window);
+        auto* field = new AnswerField(&window);
+        line->setGeometry(0, 0, 49, 21);
+        field->setGeometry(0, 30, 49, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Neither shows a cursor, whose blinking no picture may depend on.
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+        line->setText(text);
+        field->setText(text);
+        if (selectionLength > 0) {
+            line->setSelection(selectionStart, selectionLength);
+            field->setSelection(selectionStart, selectionStart + selectionLength);
+        }
+        QCOMPARE(field->grab().toImage(), line->grab().toImage());
+        if (cursorThen >= 0) {
+            line->setCursorPosition(cursorThen);
+            field->setCursorPosition(cursorThen);
+            QCOMPARE(field->grab().toImage(), line->grab().toImage());
+        }
     }
 
     void editingKeys_data() {
