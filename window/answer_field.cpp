@@ -316,10 +316,13 @@ QSize AnswerField::minimumSizeHint() const {
 }
 
 bool AnswerField::event(QEvent* event) {
-    // Keys the field acts on are its own, before any shortcut of the window's.
+    // Keys the field acts on are its own, before any shortcut of the window's; typed text only
+    // unmodified or shifted, so that Alt still reaches the menu bar.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (EditingKey(*key) || IsTyping(*key)) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (EditingKey(*key) ||
+            (IsTyping(*key) && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))) {
             event->accept();
             return true;
         }

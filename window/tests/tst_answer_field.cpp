@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "quiz_test_main.h"
@@ -54,19 +55,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("selectionLength");
         // Where the cursor goes once the text was drawn, or -1.
         QTest::addColumn<int>("cursorThen");
+        // With the keyboard, each in turn, and the cursor held still.
+        QTest::addColumn<bool>("focused");
 
         const QString longAnswer = QStringLiteral("12345678901234567890");
-        QTest::newRow("empty") << "" << 0 << 0 << -1;
-        QTest::newRow("an answer") << "13" << 0 << 0 << -1;
-        QTest::newRow("scrolled to its end") << longAnswer << 0 << 0 << -1;
-        QTest::newRow("scrolled back a little") << longAnswer << 0 << 0 << 12;
-        QTest::newRow("scrolled back to its start") << longAnswer << 0 << 0 << 0;
-        QTest::newRow("selected") << "12 34" << 0 << 2 << -1;
-        QTest::newRow("selected across the edge") << longAnswer << 3 << 12 << -1;
+        QTest::newRow("empty") << "" << 0 << 0 << -1 << false;
+        QTest::newRow("an answer") << "13" << 0 << 0 << -1 << false;
+        QTest::newRow("scrolled to its end") << longAnswer << 0 << 0 << -1 << false;
+        QTest::newRow("scrolled back a little") << longAnswer << 0 << 0 << 12 << false;
+        QTest::newRow("scrolled back to its start") << longAnswer << 0 << 0 << 0 << false;
+        QTest::newRow("selected") << "12 34" << 0 << 2 << -1 << false;
+        QTest::newRow("selected across the edge") << longAnswer << 3 << 12 << -1 << false;
         QTest::newRow("accents and a pair of surrogates")
-            << QStringLiteral("é€😀 e\u0301") << 0 << 0 << -1;
+            << QStringLiteral("é€😀 e\u0301") << 0 << 0 << -1 << false;
         QTest::newRow("control characters shown as spaces")
-            << QStringLiteral("1\t2\n3\u2028") << 0 << 0 << -1;
+            << QStringLiteral("1\t2\n3\u2028") << 0 << 0 << -1 << false;
+        QTest::newRow("focused") << "13" << 0 << 0 << -1 << true;
+        QTest::newRow("focused, scrolled back a little") << longAnswer << 0 << 0 << 12 << true;
+        QTest::newRow("focused, selected") << longAnswer << 3 << 12 << -1 << true;
     }
 
     // Beside Qt's line edit, with the same text in the quiz's font and size, the field draws the
@@ -76,7 +82,12 @@ private Q_SLOTS:
         QFETCH(int, selectionStart);
         QFETCH(int, selectionLength);
         QFETCH(int, cursorThen);
+        QFETCH(bool, focused);
         m_field.reset();
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restoreFlashTime =
+            qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
         QWidget window;
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(11);
@@ -86,7 +97,8 @@ private Q_SLOTS:
         line->setGeometry(0, 0, 49, 21);
         field->setGeometry(0, 30, 49, 21);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         // Neither shows a cursor, whose blinking no picture may depend on.
         if (QWidget* focused = QApplication::focusWidget()) {
             focused->clearFocus();
@@ -97,11 +109,24 @@ private Q_SLOTS:
             line->setSelection(selectionStart, selectionLength);
             field->setSelection(selectionStart, selectionStart + selectionLength);
         }
-        QCOMPARE(field->grab().toImage(), line->grab().toImage());
+        const auto picture = [focused](QWidget* widget) {
+            if (focused) {
+                widget->setFocus();
+            }
+            return widget->grab().toImage();
+        };
+        const auto compare = [&] {
+            const QImage fieldPicture = picture(field);
+            QCOMPARE(field->hasFocus(), focused);
+            const QImage linePicture = picture(line);
+            QCOMPARE(line->hasFocus(), focused);
+            QCOMPARE(fieldPicture, linePicture);
+        };
+        compare();
         if (cursorThen >= 0) {
             line->setCursorPosition(cursorThen);
             field->setCursorPosition(cursorThen);
-            QCOMPARE(field->grab().toImage(), line->grab().toImage());
+            compare();
         }
     }
 
