@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -308,6 +310,50 @@ private Q_SLOTS:
         QTest::keySequence(m_field.get(), paste);
         QCOMPARE(m_field->text(), QStringLiteral("3412 "));
         QCOMPARE(m_field->cursorPosition(), 2);
+    }
+
+    // Where the desktop has a selection of its own (X11), selecting sets it and the middle button
+    // pastes it where it is clicked.
+    void desktopSelection() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection()) {
+            QSKIP("this desktop has no selection apart from the clipboard");
+        }
+        m_field->setText(QStringLiteral("12 34"));
+        QTest::mouseDClick(m_field.get(), Qt::LeftButton, {}, boundary(4));
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("34"));
+        QTest::keySequence(m_field.get(), QKeySequence::SelectStartOfLine);
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("12 "));
+
+        clipboard->setText(QStringLiteral("56"), QClipboard::Selection);
+        QTest::mouseClick(m_field.get(), Qt::MiddleButton, {}, boundary(2));
+        QCOMPARE(m_field->text(), QStringLiteral("1256 34"));
+        QCOMPARE(m_field->cursorPosition(), 4);
+    }
+
+    void contextMenu() {
+        m_field->setText(QStringLiteral("12 34"));
+        m_field->setSelection(0, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        const QPoint middle = m_field->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, middle, m_field->mapToGlobal(middle));
+        QCoreApplication::sendEvent(m_field.get(), &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                entries.append(action->text().section(u'\t', 0, 0) +
+                               (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+            }
+        }
+        const QStringList expected{"&Desfazer (off)", "&Refazer (off)", "Recort&ar",
+                                   "&Copiar",         "Co&lar",         "&Excluir",
+                                   "Selecionar &tudo"};
+        QCOMPARE(entries, expected);
+        menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+        menu->close();
+        QCOMPARE(m_field->text(), QStringLiteral("7 34"));
     }
 
     // The history keeps its newest steps within the bound; a larger edit keeps none.
