@@ -32,6 +32,10 @@ TextChange AnswerText::replaceSelection(const QString& with, EditKind kind) {
 }
 
 TextChange AnswerText::replace(qsizetype start, qsizetype end, const QString& with, EditKind kind) {
+    // Nothing to delete, at either end of the text, is no edit and no step of undo.
+    if (start == end && with.isEmpty()) {
+        return {start, {}, {}};
+    }
     const qsizetype cursorBefore = m_cursor;
     const qsizetype anchorBefore = m_anchor;
     TextChange change = apply(start, end, with);

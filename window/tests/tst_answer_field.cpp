@@ -156,6 +156,11 @@ private Q_SLOTS:
         QTest::newRow("backspace") << "13" << 2 << 2 << Keys{backspace} << "1" << 1 << 1;
         QTest::newRow("backspace at the start")
             << "13" << 0 << 0 << Keys{backspace} << "13" << 0 << 0;
+        QTest::newRow("backspace at the start is no step of undo")
+            << "13" << 2 << 2
+            << Keys{Qt::Key_5, Key(QKeySequence::MoveToStartOfLine), backspace,
+                    Key(QKeySequence::Undo)}
+            << "13" << 2 << 2;
         QTest::newRow("backspace takes a surrogate pair whole")
             << emoji << 3 << 3 << Keys{backspace} << "a1" << 1 << 1;
         QTest::newRow("backspace takes the accent alone")
