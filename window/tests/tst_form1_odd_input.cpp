@@ -27,6 +27,10 @@ constexpr qsizetype Megabyte = 1 << 20;
 
 constexpr std::size_t PasteMemoryBound = std::size_t{200} << 20;
 
+// Under AddressSanitizer resident memory mostly shows its quarantine of freed blocks, so there it
+// is only reported.
+constexpr bool JudgesResidentMemory = JUDGES_RESIDENT_MEMORY;
+
 double Mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / static_cast<double>(std::size_t{1} << 20);
 }
@@ -345,7 +349,7 @@ private Q_SLOTS:
         std::printf("ten megabytes pasted and checked: peak %.1f MiB, resident %.1f MiB after\n",
                     Mebibytes(*peak), Mebibytes(ResidentBytes().value_or(0)));
         // Generous: the text itself is 20 MiB as UTF-16, shared by the clipboard and the field.
-        QVERIFY2(*peak < PasteMemoryBound,
+        QVERIFY2(!JudgesResidentMemory || *peak < PasteMemoryBound,
                  qPrintable(QStringLiteral("peak %1 MiB").arg(Mebibytes(*peak))));
     }
 

@@ -38,7 +38,7 @@ constexpr int MenuRounds = 300;
 
 // Under AddressSanitizer resident memory mostly shows its quarantine of freed blocks (256 MiB by
 // default) filling up, so there it is only reported, and LeakSanitizer at exit is the check.
-constexpr bool JudgesResidentMemory = SOAK_JUDGES_RESIDENT_MEMORY;
+constexpr bool JudgesResidentMemory = JUDGES_RESIDENT_MEMORY;
 
 // What resident memory may grow from the peak of the second quarter of the rounds to the peak of
 // the last: room for the allocator's ups and downs, while a leak of a kilobyte a press, over the
