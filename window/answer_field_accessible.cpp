@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "window/answer_field.h"
+#include "window/text_boundaries.h"
 
 namespace ui {
 namespace {
@@ -80,6 +81,43 @@ public:
 
     int characterCount() const override { return static_cast<int>(field()->text().size()); }
 
+    // Characters and words are found in a slice around the offset, never in the whole text, which
+    // may hold megabytes; any other unit is the field's one line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (!Bounded(boundary)) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        }
+        return unitText(offset, start, end,
+                        [&](const QString& text) { return UnitAt(text, offset, boundary); });
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (!Bounded(boundary)) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        }
+        return unitText(offset, start, end, [&](const QString& text) {
+            const qsizetype at = UnitAt(text, offset, boundary).start;
+            if (at == 0) {
+                return TextRange{};
+            }
+            return boundary == QAccessible::CharBoundary ? TextRange{PreviousGrapheme(text, at), at}
+                                                         : WordAt(text, at - 1);
+        });
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (!Bounded(boundary)) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        }
+        return unitText(offset, start, end, [&](const QString& text) {
+            const qsizetype after = UnitAt(text, offset, boundary).end;
+            return after < text.size() ? UnitAt(text, after, boundary) : TextRange{after, after};
+        });
+    }
+
     QRect characterRect(int offset) const override {
         const QRect shown = field()->characterRect(offset);
         return shown.isNull() ? shown : shown.translated(field()->mapToGlobal(QPoint(0, 0)));
@@ -111,6 +149,32 @@ public:
 
 private:
     AnswerField* field() const { return static_cast<AnswerField*>(widget()); }
+
+    static bool Bounded(QAccessible::TextBoundaryType boundary) {
+        return boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
+    }
+
+    // The character, or the word or run of spaces and punctuation, at `offset`.
+    static TextRange UnitAt(const QString& text, qsizetype offset,
+                            QAccessible::TextBoundaryType boundary) {
+        if (boundary == QAccessible::WordBoundary) {
+            return WordAt(text, offset);
+        }
+        return {offset, NextGrapheme(text, offset)};
+    }
+
+    template <typename Find>
+    QString unitText(int offset, int* start, int* end, Find find) const {
+        const QString& text = field()->text();
+        if (offset < 0 || offset > text.size()) {
+            *start = *end = -1;
+            return {};
+        }
+        const TextRange found = text.isEmpty() ? TextRange{} : find(text);
+        *start = static_cast<int>(found.start);
+        *end = static_cast<int>(found.end);
+        return text.mid(found.start, found.end - found.start);
+    }
 };
 
 QAccessibleInterface* AnswerFieldInterface(const QString&, QObject* object) {

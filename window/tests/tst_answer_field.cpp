@@ -448,6 +448,23 @@ private Q_SLOTS:
         QVERIFY(QRect(m_field->mapToGlobal(QPoint(0, 0)), m_field->size()).contains(first));
         QCOMPARE(text->offsetAtPoint(first.center() + QPoint(first.width() / 4, 0)), 1);
 
+        const auto unit = [text](QString (QAccessibleTextInterface::*read)(
+                                     int, QAccessible::TextBoundaryType, int*, int*) const,
+                                 int offset, QAccessible::TextBoundaryType boundary) {
+            int from = -1;
+            int to = -1;
+            const QString found = (text->*read)(offset, boundary, &from, &to);
+            return QStringLiteral("%1 %2-%3").arg(found).arg(from).arg(to);
+        };
+        using Text = QAccessibleTextInterface;
+        QCOMPARE(unit(&Text::textAtOffset, 4, QAccessible::WordBoundary), "34 3-5");
+        QCOMPARE(unit(&Text::textBeforeOffset, 4, QAccessible::WordBoundary), "  2-3");
+        QCOMPARE(unit(&Text::textAfterOffset, 0, QAccessible::WordBoundary), "  2-3");
+        QCOMPARE(unit(&Text::textAtOffset, 1, QAccessible::CharBoundary), "2 1-2");
+        QCOMPARE(unit(&Text::textBeforeOffset, 1, QAccessible::CharBoundary), "1 0-1");
+        QCOMPARE(unit(&Text::textAfterOffset, 1, QAccessible::CharBoundary), "  2-3");
+        QCOMPARE(unit(&Text::textAtOffset, 1, QAccessible::LineBoundary), "12 34 0-5");
+
         QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
         QVERIFY(editable != nullptr);
         editable->insertText(5, QStringLiteral("5"));
