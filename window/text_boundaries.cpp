@@ -14,15 +14,8 @@ struct Slice {
 };
 
 Slice SliceAround(const QString& text, qsizetype position) {
-    qsizetype start = std::max<qsizetype>(0, position - BoundarySearchReach);
-    qsizetype end = std::min(text.size(), position + BoundarySearchReach);
-    if (start > 0 && text.at(start).isLowSurrogate()) {
-        --start;
-    }
-    if (end < text.size() && text.at(end).isLowSurrogate()) {
-        ++end;
-    }
-    return {start, QStringView(text).sliced(start, end - start)};
+    const TextRange range = RangeAround(text, position, BoundarySearchReach);
+    return {range.start, QStringView(text).sliced(range.start, range.end - range.start)};
 }
 
 bool StartsWord(const QTextBoundaryFinder& finder) {
@@ -75,6 +68,18 @@ qsizetype NextWordStart(const QString& text, qsizetype position) {
 
 qsizetype PreviousWordStart(const QString& text, qsizetype position) {
     return Search(text, position, QTextBoundaryFinder::Word, false, StartsWord);
+}
+
+TextRange RangeAround(const QString& text, qsizetype position, qsizetype reach) {
+    qsizetype start = std::max<qsizetype>(0, position - reach);
+    qsizetype end = std::min(text.size(), position + reach);
+    if (start > 0 && text.at(start).isLowSurrogate()) {
+        --start;
+    }
+    if (end < text.size() && text.at(end).isLowSurrogate()) {
+        ++end;
+    }
+    return {start, end};
 }
 
 TextRange WordAt(const QString& text, qsizetype position) {

@@ -25,4 +25,8 @@ struct TextRange {
 // The word at `position`, or the run of spaces or punctuation there, as a double click selects it.
 TextRange WordAt(const QString& text, qsizetype position);
 
+// The part of `text` within `reach` of `position` on either side, widened where it would split a
+// surrogate pair.
+TextRange RangeAround(const QString& text, qsizetype position, qsizetype reach);
+
 }  // namespace ui
