@@ -1,6 +1,6 @@
 // The text cursor blinks while the student works and holds still once the keyboard and mouse
-// have rested for a while, as desktops commonly do. A field redraws its whole text at each blink,
-// so an idle window with a long text in the focused field would otherwise keep a processor busy.
+// have rested for a while, as desktops commonly do, so that an idle window leaves the processor
+// idle too: each blink wakes the program and repaints the cursor.
 #pragma once
 
 #include <chrono>

@@ -1,7 +1,6 @@
 #include "window/form1.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -38,7 +37,7 @@ QLabel* NewLabel(QWidget* client, const Component& component) {
     return label;
 }
 
-QLineEdit* NewEdit(QWidget* client, const Component& component) {
+AnswerField* NewEdit(QWidget* client, const Component& component) {
     auto* edit = new AnswerField(client);
     edit->setGeometry(ToQRect(component.bounds));
     return edit;
@@ -197,7 +196,7 @@ void TForm1::addMenu(const Component& entry) {
 
 void TForm1::describeForScreenReaders(const checking::Problem& problem) {
     for (std::size_t slot = 0; slot < problem.slots.size(); ++slot) {
-        auto* field = component<QLineEdit>(problem.slots[slot].field);
+        auto* field = component<AnswerField>(problem.slots[slot].field);
         field->setAccessibleName(FieldAccessibleName(problem, slot));
         field->setAccessibleDescription(FieldAccessibleDescription(problem));
     }
@@ -212,7 +211,7 @@ void TForm1::checkProblem(int number) {
     const checking::Problem& problem = checking::ProblemSet[static_cast<std::size_t>(number - 1)];
     std::vector<std::string> texts;
     for (const checking::AnswerSlot& slot : problem.slots) {
-        texts.push_back(component<QLineEdit>(slot.field)->text().toStdString());
+        texts.push_back(component<AnswerField>(slot.field)->text().toStdString());
     }
     for (const std::string& message : checking::CheckProblem(number, texts)) {
         ShowVerdictMessage(this, QString::fromStdString(message));

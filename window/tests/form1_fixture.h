@@ -2,11 +2,11 @@
 // it, gone after it, with its answer fields and buttons found by component name.
 #pragma once
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
+#include "window/answer_field.h"
 #include "window/form1.h"
 
 class Form1Fixture : public QObject {
@@ -15,7 +15,9 @@ class Form1Fixture : public QObject {
 protected:
     std::unique_ptr<ui::TForm1> m_form;
 
-    QLineEdit* field(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    ui::AnswerField* field(const QString& name) const {
+        return m_form->findChild<ui::AnswerField*>(name);
+    }
     QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
 
 private Q_SLOTS:

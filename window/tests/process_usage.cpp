@@ -10,13 +10,16 @@
 #include <windows.h>
 #endif
 
-std::optional<std::size_t> ResidentBytes() {
+namespace {
+
+// A line of /proc/self/status in kilobytes, such as "VmRSS:".
+std::optional<std::size_t> StatusBytes([[maybe_unused]] const std::string& wanted) {
 #ifdef Q_OS_LINUX
     constexpr std::size_t BytesPerKilobyte = 1024;
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == wanted) {
             std::size_t kilobytes = 0;
             if (status >> kilobytes) {
                 return kilobytes * BytesPerKilobyte;
@@ -27,6 +30,23 @@ std::optional<std::size_t> ResidentBytes() {
     }
 #endif
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::size_t> ResidentBytes() {
+    return StatusBytes("VmRSS:");
+}
+
+std::optional<std::size_t> PeakResidentBytes() {
+    return StatusBytes("VmHWM:");
+}
+
+void ResetPeakResidentBytes() {
+#ifdef Q_OS_LINUX
+    // Linux sets the peak back to the resident memory of the moment.
+    std::ofstream("/proc/self/clear_refs") << "5";
+#endif
 }
 
 double ProcessorSeconds() {

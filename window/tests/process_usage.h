@@ -1,11 +1,16 @@
 // What this process uses, for the soak and odd-input tests: its resident memory, read from
-// /proc/self/status on Linux and unknown elsewhere, and the processor time it has taken.
+// /proc/self/status on Linux and unknown elsewhere, with its peak, and the processor time it has
+// taken.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
 std::optional<std::size_t> ResidentBytes();
+
+// The most resident memory since the start or the last ResetPeakResidentBytes (VmHWM); Linux only.
+std::optional<std::size_t> PeakResidentBytes();
+void ResetPeakResidentBytes();
 
 // User and system time together, in seconds.
 double ProcessorSeconds();

@@ -2,13 +2,13 @@
 // starts, with a stand-in companion placed on the search path.
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/companion_launch.h"
 #include "window/form1.h"
 
@@ -80,13 +80,13 @@ class CompanionMenuTest : public QObject {
     }
 
     void typeIntoEveryField() {
-        for (QLineEdit* field : m_form->findChildren<QLineEdit*>()) {
+        for (ui::AnswerField* field : m_form->findChildren<ui::AnswerField*>()) {
             QTest::keyClicks(field, field->objectName());
         }
     }
 
     void checkEveryFieldKeptItsText() {
-        for (const QLineEdit* field : m_form->findChildren<QLineEdit*>()) {
+        for (const ui::AnswerField* field : m_form->findChildren<ui::AnswerField*>()) {
             QCOMPARE(field->text(), field->objectName());
         }
     }

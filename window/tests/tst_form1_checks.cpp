@@ -1,6 +1,5 @@
 // The road of a press: texts typed into a problem's fields, its button pressed, the verdict boxes
 // or the error box shown in order, and the window left as it was.
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 

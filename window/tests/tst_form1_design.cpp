@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -13,6 +12,7 @@
 #include "checking/problem_set.h"
 #include "form1_fixture.h"
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 #include "window/text.h"
@@ -79,7 +79,7 @@ private Q_SLOTS:
                     QVERIFY2(qobject_cast<QLabel*>(object), qPrintable(Name(component)));
                     break;
                 case Kind::Edit:
-                    QVERIFY2(qobject_cast<QLineEdit*>(object), qPrintable(Name(component)));
+                    QVERIFY2(qobject_cast<ui::AnswerField*>(object), qPrintable(Name(component)));
                     break;
                 case Kind::Button:
                     QVERIFY2(qobject_cast<QPushButton*>(object), qPrintable(Name(component)));
@@ -93,7 +93,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(m_form->findChildren<QLabel*>().size(), 41);
-        QCOMPARE(m_form->findChildren<QLineEdit*>().size(), 16);
+        QCOMPARE(m_form->findChildren<ui::AnswerField*>().size(), 16);
         QCOMPARE(m_form->findChildren<QPushButton*>().size(), 8);
     }
 
@@ -185,7 +185,7 @@ private Q_SLOTS:
             if (auto* label = qobject_cast<QLabel*>(placed)) {
                 room = label->contentsRect();
                 text = label->text();
-            } else if (auto* edit = qobject_cast<QLineEdit*>(placed)) {
+            } else if (auto* edit = qobject_cast<ui::AnswerField*>(placed)) {
                 QStyleOptionFrame option;
                 option.initFrom(edit);
                 option.lineWidth =
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void answerFieldsStartEmptyAndTakeAnyLength() {
         const QString longAnswer(40000, QLatin1Char('7'));
-        for (QLineEdit* field : m_form->findChildren<QLineEdit*>()) {
+        for (ui::AnswerField* field : m_form->findChildren<ui::AnswerField*>()) {
             QVERIFY(field->text().isEmpty());
             field->setText(longAnswer);
             QCOMPARE(field->text().size(), longAnswer.size());
@@ -339,7 +339,7 @@ private Q_SLOTS:
 
     void screenReaderDescriptionIsTheProblemsText() {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(m_form->findChild<QLineEdit*>("Edit16"));
+            QAccessible::queryAccessibleInterface(m_form->findChild<ui::AnswerField*>("Edit16"));
         QCOMPARE(accessible->text(QAccessible::Description),
                  QStringLiteral("4) Num estacionamento há automóveis e motos, num total de 27 "
                                 "veículos \ne 84 rodas. Quantos são os automóveis e quantas são "

@@ -3,7 +3,6 @@
 // can be closed, and the window goes on answering.
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "modal_box_recorder.h"
 #include "process_usage.h"
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/application_title.h"
 #include "window/cursor_blink.h"
 #include "window/form1.h"
@@ -24,6 +24,16 @@ using namespace ui;
 namespace {
 
 constexpr qsizetype Megabyte = 1 << 20;
+
+constexpr std::size_t PasteMemoryBound = std::size_t{200} << 20;
+
+// Under AddressSanitizer resident memory mostly shows its quarantine of freed blocks, so there it
+// is only reported.
+constexpr bool JudgesResidentMemory = JUDGES_RESIDENT_MEMORY;
+
+double Mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / static_cast<double>(std::size_t{1} << 20);
+}
 
 const QString Right = QStringLiteral("Parabéns");
 const QString Overflow = QStringLiteral("Floating point overflow.");
@@ -61,11 +71,11 @@ enum class Edit {
 QString MenuCaption(Edit edit) {
     switch (edit) {
         case Edit::MenuPaste:
-            return QStringLiteral("&Paste");
+            return QStringLiteral("Co&lar");
         case Edit::MenuCut:
-            return QStringLiteral("Cu&t");
+            return QStringLiteral("Recort&ar");
         default:
-            return QStringLiteral("Delete");
+            return QStringLiteral("&Excluir");
     }
 }
 
@@ -77,7 +87,7 @@ class OddInputTest : public Form1Fixture {
     Q_OBJECT
 
     void paste(const QString& fieldName, const QString& text) {
-        QLineEdit* target = field(fieldName);
+        ui::AnswerField* target = field(fieldName);
         target->clear();
         target->setFocus(Qt::OtherFocusReason);
         QGuiApplication::clipboard()->setText(text);
@@ -252,7 +262,7 @@ private Q_SLOTS:
         QFETCH(Edit, edit);
         QFETCH(QString, after);
         QFETCH(bool, undoable);
-        QLineEdit* target = field("Edit2");
+        ui::AnswerField* target = field("Edit2");
         target->setText(before);
         target->setFocus(Qt::OtherFocusReason);
         if (selectAll) {
@@ -317,6 +327,46 @@ private Q_SLOTS:
         QTest::keySequence(target, QKeySequence::Undo);
         QCOMPARE(target->text() != after, undoable);
         QGuiApplication::clipboard()->clear();
+    }
+
+    // Ten megabytes pasted, shown and checked whole: laying the whole text out, as Qt's line edit
+    // does, took the quiz to 760 MiB.
+    void tenMegabytePaste() {
+        ResetPeakResidentBytes();
+        paste("Edit2", QString(10 * Megabyte, '1'));
+        m_form->repaint();
+        {
+            ModalBoxRecorder recorder;
+            QTest::mouseClick(button("Button2"), Qt::LeftButton);
+            QCOMPARE(recorder.boxes.size(), 1);
+            QCOMPARE(recorder.boxes.first().text,
+                     NotAValidShortened("integer", QString(99, '1'), QString(69, '1')));
+        }
+        const std::optional<std::size_t> peak = PeakResidentBytes();
+        if (!peak) {
+            QSKIP("peak memory is read on Linux only");
+        }
+        std::printf("ten megabytes pasted and checked: peak %.1f MiB, resident %.1f MiB after\n",
+                    Mebibytes(*peak), Mebibytes(ResidentBytes().value_or(0)));
+        // Generous: the text itself is 20 MiB as UTF-16, shared by the clipboard and the field.
+        QVERIFY2(!JudgesResidentMemory || *peak < PasteMemoryBound,
+                 qPrintable(QStringLiteral("peak %1 MiB").arg(Mebibytes(*peak))));
+    }
+
+    // While the cursor blinks over ten megabytes, a blink repaints the cursor alone.
+    void blinkingOverTenMegabytes() {
+        paste("Edit2", QString(10 * Megabyte, '1'));
+        QVERIFY(field("Edit2")->hasFocus());
+        QVERIFY(QApplication::cursorFlashTime() > 0);
+        // Well inside the time the cursor blinks after the paste.
+        constexpr int BlinkingMilliseconds = 3000;
+        const double start = ProcessorSeconds();
+        QTest::qWait(BlinkingMilliseconds);
+        const double busy = (ProcessorSeconds() - start) / (BlinkingMilliseconds / 1000.0);
+        std::printf("blinking over ten megabytes: %.2f %% of a processor\n", busy * 100);
+        QVERIFY(QApplication::cursorFlashTime() > 0);
+        // Generous: laying the whole line out at each blink kept 60 % of a processor busy.
+        QVERIFY2(busy < 0.10, qPrintable(QStringLiteral("%1 % busy").arg(busy * 100)));
     }
 
     // A megabyte in the focused field, then nobody at the keyboard: once the cursor rests, the

@@ -4,7 +4,6 @@
 // up, resident memory must stop growing; in the sanitizer build LeakSanitizer checks at exit
 // that nothing leaked.
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "modal_box_recorder.h"
 #include "process_usage.h"
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/companion_launch.h"
 #include "window/error_display.h"
 #include "window/form1.h"
@@ -38,7 +38,7 @@ constexpr int MenuRounds = 300;
 
 // Under AddressSanitizer resident memory mostly shows its quarantine of freed blocks (256 MiB by
 // default) filling up, so there it is only reported, and LeakSanitizer at exit is the check.
-constexpr bool JudgesResidentMemory = SOAK_JUDGES_RESIDENT_MEMORY;
+constexpr bool JudgesResidentMemory = JUDGES_RESIDENT_MEMORY;
 
 // What resident memory may grow from the peak of the second quarter of the rounds to the peak of
 // the last: room for the allocator's ups and downs, while a leak of a kilobyte a press, over the
@@ -165,7 +165,7 @@ class SoakTest : public QObject {
     void press(const checking::Problem& problem, AnswerTexts& answers) {
         std::vector<std::string> texts;
         for (const checking::AnswerSlot& slot : problem.slots) {
-            auto* field = component<QLineEdit>(slot.field);
+            auto* field = component<ui::AnswerField>(slot.field);
             field->setText(answers.next(slot));
             texts.push_back(field->text().toStdString());
         }
@@ -254,7 +254,7 @@ private Q_SLOTS:
     // A megabyte pasted into a field and deleted again, as a student would, ten times over: the
     // memory comes back each time, and undo cannot bring the megabyte back.
     void megabytePastes() {
-        auto* field = component<QLineEdit>("Edit2");
+        auto* field = component<ui::AnswerField>("Edit2");
         field->setText(QString());
         field->setFocus(Qt::OtherFocusReason);
         const auto pasteAndDelete = [field] {

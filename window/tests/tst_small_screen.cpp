@@ -2,7 +2,6 @@
 // screen at 150 % the design does not fit, and every field and button must still be reachable by
 // the keyboard and by scrolling; on a screen with room for the design no scroll bar shows.
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +13,7 @@
 
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
+#include "window/answer_field.h"
 #include "window/form1.h"
 
 using namespace ui;
@@ -72,7 +72,7 @@ private Q_SLOTS:
 
     // Tab from the first field to the last button: each one, taking the focus, comes into view.
     void tabShowsEachInTurn() {
-        auto* first = component<QLineEdit>("Edit1");
+        auto* first = component<ui::AnswerField>("Edit1");
         QTRY_COMPARE(QApplication::focusWidget(), first);
         QStringList reached;
         for (int step = 0; step < 24; ++step) {
@@ -91,8 +91,8 @@ private Q_SLOTS:
     void problem5ByMouse() {
         QScrollBar* bar = m_area->verticalScrollBar();
         bar->setValue(bar->maximum());
-        auto* edit4 = component<QLineEdit>("Edit4");
-        auto* edit8 = component<QLineEdit>("Edit8");
+        auto* edit4 = component<ui::AnswerField>("Edit4");
+        auto* edit8 = component<ui::AnswerField>("Edit8");
         auto* button4 = component<QPushButton>("Button4");
         for (QWidget* widget : {static_cast<QWidget*>(edit4), static_cast<QWidget*>(edit8),
                                 static_cast<QWidget*>(button4)}) {

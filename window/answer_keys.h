@@ -1,0 +1,41 @@
+// The keys an answer field acts on, as Qt's line edit reads them: the desktop's standard keys for
+// editing, moving and selecting, Backspace, and typed text. Any other key passes on to the window.
+#pragma once
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace ui {
+
+enum class Motion { PreviousCharacter, NextCharacter, PreviousWord, NextWord, Start, End };
+
+enum class Command {
+    Undo,
+    Redo,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
+    Delete,
+    Backspace,
+    DeleteWordBack,
+    DeleteWordForward,
+    // These two copy what they delete, as Qt's line edit does.
+    DeleteToEnd,
+    DeleteLine,
+};
+
+struct KeyAction {
+    enum class Kind { Move, Select, Edit };
+    Kind kind;
+    Motion motion = Motion::Start;
+    Command command = Command::Undo;
+};
+
+std::optional<KeyAction> EditingKey(const QKeyEvent& event);
+
+// Whether the key types its text into the field, not a shortcut.
+bool IsTyping(const QKeyEvent& event);
+
+}  // namespace ui
