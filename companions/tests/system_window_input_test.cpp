@@ -33,6 +33,19 @@ QString randomDigits(std::mt19937& random, qsizetype count) {
 
 constexpr std::size_t MiB = 1024 * 1024;
 
+// Under AddressSanitizer resident memory mostly shows its quarantine of freed blocks, so there it
+// is only reported.
+constexpr bool JudgesResidentMemory = JUDGES_RESIDENT_MEMORY;
+
+// How much more memory is resident after than before, where both are known; logged.
+std::optional<std::size_t> loggedGrowth(std::optional<std::size_t> before,
+                                        std::optional<std::size_t> after) {
+    if (!before || !after) return std::nullopt;
+    const std::size_t grown = *after > *before ? *after - *before : 0;
+    qInfo("resident memory grew by %zu MiB", grown / MiB);
+    return grown;
+}
+
 // As a student pastes over what a field holds. Returns how much more memory is resident after,
 // where that is known.
 std::optional<std::size_t> pasteOver(QLineEdit* field, const QString& text) {
@@ -42,13 +55,9 @@ std::optional<std::size_t> pasteOver(QLineEdit* field, const QString& text) {
     QElapsedTimer timer;
     timer.start();
     QTest::keySequence(field, QKeySequence::Paste);
-    const std::optional<std::size_t> after = ResidentBytes();
     qInfo("pasted %lld characters in %lld ms", static_cast<long long>(text.size()),
           static_cast<long long>(timer.elapsed()));
-    if (!before || !after) return std::nullopt;
-    const std::size_t grown = *after > *before ? *after - *before : 0;
-    qInfo("resident memory grew by %zu MiB", grown / MiB);
-    return grown;
+    return loggedGrowth(before, ResidentBytes());
 }
 
 }  // namespace
@@ -119,7 +128,7 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
     } else {
         QCOMPARE(edit->text(), QStringLiteral("5"));
         // Generous: the line edit taking in a refused ten megabytes kept some 200 MiB.
-        if (grown) QCOMPARE_LT(*grown, 32 * MiB);
+        if (JudgesResidentMemory && grown) QCOMPARE_LT(*grown, 32 * MiB);
     }
 
     QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
@@ -176,14 +185,10 @@ void TestSystemWindowInput::everyWayInRefusesTheSameText() {
         QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &drop);
     }
-    const std::optional<std::size_t> after = ResidentBytes();
+    const std::optional<std::size_t> grown = loggedGrowth(before, ResidentBytes());
     QCOMPARE(edit->text(), QStringLiteral("5"));
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().contains("10.000.001 caracteres"));
-    if (before && after) {
-        const std::size_t grown = *after > *before ? *after - *before : 0;
-        qInfo("resident memory grew by %zu MiB", grown / MiB);
-        QCOMPARE_LT(grown, 32 * MiB);
-    }
+    if (JudgesResidentMemory && grown) QCOMPARE_LT(*grown, 32 * MiB);
 }
 
 void TestSystemWindowInput::fullSystemAnswers_data() {
