@@ -26,6 +26,9 @@ StepsView::StepsView(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("StepsView"));
     setAccessibleName(QStringLiteral("Resolução passo a passo"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Always there, so that the first steps, which mostly outgrow the view, take the width the
+    // page already has: they are laid out once, and the page does not narrow under them.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setBackgroundRole(QPalette::Base);
     clear();
 }

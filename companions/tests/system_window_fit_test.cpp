@@ -74,6 +74,7 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     for (qsizetype i = 0; i < fields.size(); ++i)
         fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
     fields.back()->setFocus();
+    QTest::qWait(50);        // the fields drawn with their texts, as they are while a student types
     QList<double> answered;  // ms from Enter to the answer and its steps painted
     for (int press = 0; press < presses; ++press) {
         QElapsedTimer clock;
