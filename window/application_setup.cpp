@@ -7,6 +7,7 @@
 #include "window/application_title.h"
 #include "window/cursor_blink.h"
 #include "window/platform.h"
+#include "window/png_icon.h"
 #include "window/quiz_style.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConf
 }
 
 // Sizes rendered from icons/quizmara.svg, each in the MAINICON resource. Larger sizes would cost
-// start-up time: Qt decodes every one. Guessing their format would load every image plug-in.
+// start-up time: Qt decodes every one.
 QIcon MainIcon() {
     return PngIcon(QStringLiteral(":/icons/%1/quizmara.png"), {16, 24, 32, 48});
 }

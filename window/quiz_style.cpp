@@ -1,10 +1,10 @@
 #include "window/quiz_style.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QPixmap>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include "window/png_icon.h"
 
 namespace ui {
 
@@ -23,16 +23,6 @@ QIcon QuizStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
             ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
             : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"),
         {8, 16, 32});
-}
-
-QIcon PngIcon(const QString& nameForSize, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (const int size : sizes) {
-        QImageReader reader(nameForSize.arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
 }
 
 }  // namespace ui

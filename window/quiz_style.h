@@ -16,7 +16,4 @@ public:
                        const QWidget* widget) const override;
 };
 
-// An icon from PNG files named for each size, read as PNG and nothing else.
-QIcon PngIcon(const QString& nameForSize, std::initializer_list<int> sizes);
-
 }  // namespace ui
