@@ -9,32 +9,50 @@
 namespace companions {
 
 StepsPage::StepsPage(std::vector<linear::WordedSection> sections, Style style)
-    : m_style(std::move(style)), m_math(m_style.math) {
-    for (linear::WordedSection& section : sections) {
+    : m_sections(std::move(sections)), m_style(std::move(style)), m_math(m_style.math) {
+    build();
+}
+
+StepsPage::StepsPage(const QString& sentence, QPalette::ColorRole colour, Style style)
+    : m_sentence(sentence),
+      m_sentenceColour(colour),
+      m_style(std::move(style)),
+      m_math(m_style.math) {
+    build();
+}
+
+void StepsPage::setStyle(Style style) {
+    m_style = std::move(style);
+    m_math = BlockTypesetter(m_style.math);
+    m_items.clear();
+    m_width = -1;
+    build();
+}
+
+void StepsPage::build() {
+    if (m_sentence) {
+        addText(Role::Sentence, *m_sentence, m_style.text, m_sentenceColour);
+        return;
+    }
+    for (const linear::WordedSection& section : m_sections) {
         addText(Role::Heading, QString::fromStdString(section.heading), m_style.heading);
         for (std::size_t i = 0; i < section.steps.size(); ++i) {
-            linear::WordedStep& step = section.steps[i];
+            const linear::WordedStep& step = section.steps[i];
             addText(Role::Sentence,
                     QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(step.sentence),
                     m_style.text);
-            for (linear::Block& block : step.blocks) {
+            for (const linear::Block& block : step.blocks) {
                 // A pixel around, for the antialiased edges of the glyphs.
                 const QSize size = m_math.size(block).toSize() + QSize(2, 2);
-                m_items.push_back(
-                    {Role::Block, std::nullopt, QPalette::Text, std::move(block), size, {}, 0});
+                m_items.push_back({Role::Block, std::nullopt, QPalette::Text, &block, size, {}, 0});
             }
         }
     }
 }
 
-StepsPage::StepsPage(const QString& sentence, QPalette::ColorRole colour, Style style)
-    : m_style(std::move(style)), m_math(m_style.math) {
-    addText(Role::Sentence, sentence, m_style.text, colour);
-}
-
 void StepsPage::addText(Role role, const QString& text, const QFont& font,
                         QPalette::ColorRole colour) {
-    m_items.push_back({role, WrappedLines(text, font), colour, std::nullopt, {}, {}, 0});
+    m_items.push_back({role, WrappedLines(text, font), colour, nullptr, {}, {}, 0});
 }
 
 int StepsPage::layOut(int width) {

@@ -39,6 +39,9 @@ public:
     // A page of one sentence in `colour`, what the view shows before any steps.
     StepsPage(const QString& sentence, QPalette::ColorRole colour, Style style);
 
+    // The same page in other fonts and measures, as when the view's font changes.
+    void setStyle(Style style);
+
     // The height of the page `width` wide.
     int layOut(int width);
     void paint(QPainter& painter, const QRect& exposed, const QPalette& palette);
@@ -63,15 +66,21 @@ private:
         Role role;
         std::optional<WrappedLines> lines;  // headings and sentences
         QPalette::ColorRole colour = QPalette::Text;
-        std::optional<linear::Block> block;
+        const linear::Block* block = nullptr;  // one of m_sections'
+
         QSize blockSize;
         QRect rect;
         int offset = 0;
     };
 
+    // The items of what the page shows, in m_style.
+    void build();
     void addText(Role role, const QString& text, const QFont& font,
                  QPalette::ColorRole colour = QPalette::Text);
 
+    std::vector<linear::WordedSection> m_sections;
+    std::optional<QString> m_sentence;  // a page of one sentence, in place of sections
+    QPalette::ColorRole m_sentenceColour = QPalette::Text;
     Style m_style;
     BlockTypesetter m_math;
     std::vector<Item> m_items;

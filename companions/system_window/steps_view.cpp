@@ -63,6 +63,10 @@ void StepsView::showPage(std::unique_ptr<StepsPage> page) {
     m_page = std::move(page);
     ++m_pageNumber;
     verticalScrollBar()->setValue(0);
+    refresh();
+}
+
+void StepsView::refresh() {
     layOutPage();
     viewport()->update();
     if (QAccessible::isActive()) {
@@ -109,7 +113,7 @@ void StepsView::placeBars() {
 QScrollBar* StepsView::blockBar(std::size_t index) {
     if (index < m_blockBars.size()) return m_blockBars[index];
     auto* bar = new QScrollBar(Qt::Horizontal, viewport());
-    bar->setSingleStep(fontMetrics().averageCharWidth() * 3);
+    bar->setSingleStep(blockBarStep());
     connect(bar, &QScrollBar::valueChanged, this, [this, index](int value) {
         if (index >= m_barItems.size()) return;
         const std::size_t item = m_barItems[index];
@@ -120,12 +124,25 @@ QScrollBar* StepsView::blockBar(std::size_t index) {
     return bar;
 }
 
+int StepsView::blockBarStep() const {
+    return fontMetrics().averageCharWidth() * 3;
+}
+
 QRect StepsView::itemRect(std::size_t item) const {
     QRect rect = m_page->rect(item).translated(0, -verticalScrollBar()->value());
     if (m_page->role(item) == StepsPage::Role::Block)
         rect = QRect(rect.left() - m_page->offset(item), rect.top(), m_page->blockWidth(item),
                      rect.height());
     return rect;
+}
+
+// A new font, from the desktop's settings or the window's, sets the page again in it.
+void StepsView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange && event->type() != QEvent::StyleChange) return;
+    m_page->setStyle(pageStyle());
+    for (QScrollBar* bar : m_blockBars) bar->setSingleStep(blockBarStep());
+    refresh();
 }
 
 void StepsView::paintEvent(QPaintEvent* event) {

@@ -32,6 +32,7 @@ public:
     QRect itemRect(std::size_t item) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -40,11 +41,14 @@ protected:
 private:
     StepsPage::Style pageStyle() const;
     void showPage(std::unique_ptr<StepsPage> page);
+    // Lays the page out, draws it, and tells screen readers its items are new.
+    void refresh();
     // For the viewport's width: the page, the range of the vertical bar, the bars of wide blocks.
     void layOutPage();
     // Under each wide block in sight, the bar that scrolls it.
     void placeBars();
     QScrollBar* blockBar(std::size_t index);
+    int blockBarStep() const;
 
     std::unique_ptr<StepsPage> m_page;
     unsigned m_pageNumber = 0;

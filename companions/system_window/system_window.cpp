@@ -1,7 +1,6 @@
 #include "companions/system_window/system_window.h"
 
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -101,15 +100,9 @@ QString toQString(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-QFont scaled(QFont font, qreal factor) {
-    font.setPointSizeF(font.pointSizeF() * factor);
-    return font;
-}
-
-QLabel* label(const QString& objectName, const QString& text, const QFont& font, QWidget* parent) {
+QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
     auto* created = new QLabel(text, parent);
     created->setObjectName(objectName);
-    created->setFont(font);
     created->setAlignment(Qt::AlignCenter);
     return created;
 }
@@ -125,16 +118,15 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
 
-    QFont headingFont = scaled(font(), HeadingScale);
-    headingFont.setBold(true);
-    QLabel* heading = label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading),
-                            headingFont, this);
+    QLabel* heading =
+        label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), this);
     heading->setAlignment(Qt::AlignLeft);
-    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), font(), this);
+    m_scaledParts.push_back({heading, FontRole::Heading});
+    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), this);
     hint->setAlignment(Qt::AlignLeft);
     hint->setWordWrap(true);
-    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
-                                 QStringLiteral("Resolução passo a passo:"), font(), this);
+    QLabel* stepsCaption =
+        label(QStringLiteral("StepsCaption"), QStringLiteral("Resolução passo a passo:"), this);
     stepsCaption->setAlignment(Qt::AlignLeft);
 
     auto* layout = new QVBoxLayout(this);
@@ -156,38 +148,58 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));
+    applyFonts();
+    fitAnswerArea();
+}
+
+void SystemWindow::applyFonts() {
+    for (const auto& [part, role] : m_scaledParts) {
+        QFont scaled = font();
+        scaled.setPointSizeF(font().pointSizeF() *
+                             (role == FontRole::Heading ? HeadingScale : EquationScale));
+        if (role == FontRole::Heading) scaled.setBold(true);
+        if (role == FontRole::Unknown) scaled.setItalic(true);
+        part->setFont(scaled);
+    }
+    for (QLineEdit* field : m_fields)
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-00000/000")));
+}
+
+// The larger parts follow a font the desktop or the window sets later; the others inherit it.
+void SystemWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    applyFonts();
     fitAnswerArea();
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
     auto* grid = new QGridLayout;
-    const QFont equationFont = scaled(font(), EquationScale);
-    QFont unknownFont = equationFont;
-    unknownFont.setItalic(true);
     for (std::size_t equation = 0; equation < m_unknowns; ++equation) {
         const int row = static_cast<int>(equation);
         const QString number = QString::number(equation + 1);
-        grid->addWidget(label("Equation" + number + "Number", "E" + number, font(), this), row, 0);
+        grid->addWidget(label("Equation" + number + "Number", "E" + number, this), row, 0);
         for (std::size_t column = 0; column <= m_unknowns; ++column) {
-            QLineEdit* field = createField(equation, column, equationFont);
+            QLineEdit* field = createField(equation, column);
+            m_scaledParts.push_back({field, FontRole::Equation});
             const int gridColumn = 1 + 3 * static_cast<int>(column);
             grid->addWidget(field, row, gridColumn);
             if (column == m_unknowns) continue;
             const QString name = field->objectName();
-            grid->addWidget(label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]),
-                                  unknownFont, this),
-                            row, gridColumn + 1);
-            grid->addWidget(
-                label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", equationFont, this),
-                row, gridColumn + 2);
+            QLabel* letter =
+                label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]), this);
+            m_scaledParts.push_back({letter, FontRole::Unknown});
+            grid->addWidget(letter, row, gridColumn + 1);
+            QLabel* sign = label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", this);
+            m_scaledParts.push_back({sign, FontRole::Equation});
+            grid->addWidget(sign, row, gridColumn + 2);
         }
     }
     grid->setColumnStretch(grid->columnCount(), 1);
     return grid;
 }
 
-QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
-                                     const QFont& equationFont) {
+QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
     auto* field = new CoefficientField(this);
     const QString place = column == m_unknowns ? QStringLiteral("Constant")
                                                : QString::fromUtf8(ColumnSuffixes[column]);
@@ -200,9 +212,6 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column,
     field->setValidator(new LengthGuard(
         [this, field](const QString& reason) { showFieldError(field, reason); }, field));
     field->setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
-    field->setFont(equationFont);
-    field->setFixedWidth(
-        QFontMetrics(equationFont).horizontalAdvance(QStringLiteral("-00000/000")));
     connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
     connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
     m_fields.push_back(field);
@@ -242,7 +251,7 @@ void SystemWindow::createResultArea() {
 
     m_answer = new WrappedText;
     m_answer->setObjectName(QStringLiteral("AnswerText"));
-    m_answer->setFont(scaled(font(), EquationScale));
+    m_scaledParts.push_back({m_answer, FontRole::Equation});
 
     m_answerArea = new AnswerArea(this);
     m_answerArea->setObjectName(QStringLiteral("AnswerArea"));

@@ -16,9 +16,9 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
-class QFont;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -40,11 +40,17 @@ public:
     explicit SystemWindow(std::size_t unknowns, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The parts written larger than the window's font.
+    enum class FontRole { Heading, Equation, Unknown };
+
     QGridLayout* createEquationRows();
-    QLineEdit* createField(std::size_t equation, std::size_t column, const QFont& equationFont);
+    QLineEdit* createField(std::size_t equation, std::size_t column);
+    // Sets each larger part's font from the window's.
+    void applyFonts();
     QLayout* createButtons();
     void createResultArea();
     void solve();
@@ -66,6 +72,7 @@ private:
     WrappedText* m_answer = nullptr;
     QScrollArea* m_answerArea = nullptr;
     StepsView* m_steps = nullptr;
+    std::vector<std::pair<QWidget*, FontRole>> m_scaledParts;
     QString m_plainText;  // what "Copiar" copies
 };
 

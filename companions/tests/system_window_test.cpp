@@ -104,6 +104,8 @@ private slots:
     void wideBlocksScrollSidewaysOnTheirOwn();
     void longWordsBreakToTheWidth_data();
     void longWordsBreakToTheWidth();
+    void everyPartFollowsTheFont_data();
+    void everyPartFollowsTheFont();
 };
 
 void TestSystemWindow::namesItself_data() {
@@ -448,6 +450,55 @@ void TestSystemWindow::longWordsBreakToTheWidth() {
     }
     QCOMPARE(joined, text);
     QVERIFY(lines.size() > 1);
+}
+
+void TestSystemWindow::everyPartFollowsTheFont_data() {
+    QTest::addColumn<bool>("solved");
+    QTest::newRow("before any steps") << false;
+    QTest::newRow("steps of a solution") << true;
+}
+
+// A font the desktop or the window sets later reaches every part: the equations stay larger
+// than the rest, and the steps are set again, each item as tall as its new lines, none over the
+// next, each read as before.
+void TestSystemWindow::everyPartFollowsTheFont() {
+    QFETCH(bool, solved);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (solved) {
+        const QList<QLineEdit*> fields = fieldsOf(window, 2);
+        typeSystem(fields, {"1/2", "1", "3", "1", "-1", "0"});
+        QTest::keyClick(fields.front(), Qt::Key_Return);
+    }
+    const auto shown = [&window] {
+        QList<QPair<QString, QRect>> items;
+        for (QAccessibleInterface* item : stepItems(window))
+            items.append({item->text(QAccessible::Name), item->rect()});
+        return items;
+    };
+    const QList<QPair<QString, QRect>> before = shown();
+
+    QFont larger = window.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window.setFont(larger);
+    QCoreApplication::processEvents();
+
+    for (const char* larger : {"Equation1X", "Equation1XLetter", "AnswerText", "HeadingLabel"}) {
+        const QWidget* part = window.findChild<QWidget*>(larger);
+        QVERIFY2(part->font().pointSizeF() > window.font().pointSizeF(), larger);
+    }
+    const QLineEdit* field = window.findChild<QLineEdit*>("Equation1X");
+    QVERIFY(field->width() > field->fontMetrics().horizontalAdvance(QStringLiteral("-0000/000")));
+
+    const QList<QPair<QString, QRect>> after = shown();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        QCOMPARE(after[i].first, before[i].first);
+        QVERIFY2(after[i].second.height() >= before[i].second.height() * 3 / 2,
+                 qPrintable(after[i].first));
+        if (i > 0) QVERIFY(after[i].second.top() > after[i - 1].second.bottom());
+    }
 }
 
 QTEST_MAIN(TestSystemWindow)
