@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <algorithm>
 #include <string>
@@ -19,6 +18,7 @@
 #include "window/companion_launch.h"
 #include "window/error_display.h"
 #include "window/form1_design.h"
+#include "window/scrolling_when_smaller.h"
 #include "window/text.h"
 #include "window/verdict_box.h"
 
@@ -49,18 +49,6 @@ QPushButton* NewButton(QWidget* client, const Component& component) {
     button->setAutoDefault(true);
     button->setGeometry(ToQRect(component.bounds));
     return button;
-}
-
-// The client as it is when the screen has room for it; on a screen smaller than the design at
-// the current scale, scroll bars appear, and Tab scrolls the field or button it goes to into view.
-QScrollArea* ScrollingWhenSmaller(QWidget* client) {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    // The keyboard goes from field to button as before; the area itself never takes the focus.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setWidget(client);
-    return area;
 }
 
 // F10 opens the menu bar's first menu with its first item current, the desktop's convention beside

@@ -30,6 +30,7 @@
 #include "companions/system_window/length_guard.h"
 #include "companions/system_window/steps_view.h"
 #include "companions/system_window/wrapped_text.h"
+#include "window/scrolling_when_smaller.h"
 
 namespace companions {
 namespace {
@@ -117,19 +118,21 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     : QWidget(parent), m_unknowns(unknowns) {
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
+    m_content = new QWidget(this);
 
     QLabel* heading =
-        label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), this);
+        label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
     heading->setAlignment(Qt::AlignLeft);
+    heading->setWordWrap(true);
     m_scaledParts.push_back({heading, FontRole::Heading});
-    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), this);
+    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
     hint->setAlignment(Qt::AlignLeft);
     hint->setWordWrap(true);
-    QLabel* stepsCaption =
-        label(QStringLiteral("StepsCaption"), QStringLiteral("Resolução passo a passo:"), this);
+    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
+                                 QStringLiteral("Resolução passo a passo:"), m_content);
     stepsCaption->setAlignment(Qt::AlignLeft);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(m_content);
     layout->addWidget(heading);
     layout->addWidget(hint);
     layout->addLayout(createEquationRows());
@@ -145,6 +148,11 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     setTabOrder(m_fields.back(), m_solveButton);
     setTabOrder(m_solveButton, m_clearButton);
     setTabOrder(m_clearButton, m_copyButton);
+    auto* frame = new QVBoxLayout(this);
+    // The parts keep a window's margins around them; the area they scroll in has none.
+    layout->setContentsMargins(frame->contentsMargins());
+    frame->setContentsMargins(QMargins());
+    frame->addWidget(ui::ScrollingWhenSmaller(m_content));
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));
@@ -178,7 +186,7 @@ QGridLayout* SystemWindow::createEquationRows() {
     for (std::size_t equation = 0; equation < m_unknowns; ++equation) {
         const int row = static_cast<int>(equation);
         const QString number = QString::number(equation + 1);
-        grid->addWidget(label("Equation" + number + "Number", "E" + number, this), row, 0);
+        grid->addWidget(label("Equation" + number + "Number", "E" + number, m_content), row, 0);
         for (std::size_t column = 0; column <= m_unknowns; ++column) {
             QLineEdit* field = createField(equation, column);
             m_scaledParts.push_back({field, FontRole::Equation});
@@ -187,10 +195,11 @@ QGridLayout* SystemWindow::createEquationRows() {
             if (column == m_unknowns) continue;
             const QString name = field->objectName();
             QLabel* letter =
-                label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]), this);
+                label(name + "Letter", QString::fromUtf8(linear::UnknownNames[column]), m_content);
             m_scaledParts.push_back({letter, FontRole::Unknown});
             grid->addWidget(letter, row, gridColumn + 1);
-            QLabel* sign = label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", this);
+            QLabel* sign =
+                label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", m_content);
             m_scaledParts.push_back({sign, FontRole::Equation});
             grid->addWidget(sign, row, gridColumn + 2);
         }
@@ -200,7 +209,7 @@ QGridLayout* SystemWindow::createEquationRows() {
 }
 
 QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
-    auto* field = new CoefficientField(this);
+    auto* field = new CoefficientField(m_content);
     const QString place = column == m_unknowns ? QStringLiteral("Constant")
                                                : QString::fromUtf8(ColumnSuffixes[column]);
     field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
@@ -219,11 +228,11 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
 }
 
 QLayout* SystemWindow::createButtons() {
-    m_solveButton = new QPushButton(QStringLiteral("Resolver"), this);
+    m_solveButton = new QPushButton(QStringLiteral("Resolver"), m_content);
     m_solveButton->setObjectName(QStringLiteral("SolveButton"));
-    m_clearButton = new QPushButton(QStringLiteral("Limpar"), this);
+    m_clearButton = new QPushButton(QStringLiteral("Limpar"), m_content);
     m_clearButton->setObjectName(QStringLiteral("ClearButton"));
-    m_copyButton = new QPushButton(QStringLiteral("Copiar"), this);
+    m_copyButton = new QPushButton(QStringLiteral("Copiar"), m_content);
     m_copyButton->setObjectName(QStringLiteral("CopyButton"));
     m_copyButton->setToolTip(QStringLiteral("Copia a resposta e a resolução, em texto simples"));
     m_copyButton->setEnabled(false);
@@ -243,7 +252,7 @@ QLayout* SystemWindow::createButtons() {
 }
 
 void SystemWindow::createResultArea() {
-    m_error = new QLabel(this);
+    m_error = new QLabel(m_content);
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
@@ -253,7 +262,7 @@ void SystemWindow::createResultArea() {
     m_answer->setObjectName(QStringLiteral("AnswerText"));
     m_scaledParts.push_back({m_answer, FontRole::Equation});
 
-    m_answerArea = new AnswerArea(this);
+    m_answerArea = new AnswerArea(m_content);
     m_answerArea->setObjectName(QStringLiteral("AnswerArea"));
     m_answerArea->setAccessibleName(QStringLiteral("Resposta"));
     m_answerArea->setWidget(m_answer);
@@ -262,7 +271,7 @@ void SystemWindow::createResultArea() {
     m_answerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_answerArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    m_steps = new StepsView(this);
+    m_steps = new StepsView(m_content);
 }
 
 void SystemWindow::showAnswer(const QString& answer) {

@@ -5,7 +5,8 @@
 // and then nothing is solved. A text too long for a coefficient does not even enter a field.
 //
 // The window fits the screen: it never grows wider than the screen's available area, and a
-// long answer wraps, breaking long digit strings, and scrolls inside its own area. "Copiar"
+// long answer wraps, breaking long digit strings, and scrolls inside its own area. Where even
+// the equations do not fit, in a large font on a small screen, the window's parts scroll. "Copiar"
 // puts the answer and the steps, as plain text, on the clipboard.
 //
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
@@ -64,6 +65,8 @@ private:
     void markField(QLineEdit* field, const QString& problem);
 
     std::size_t m_unknowns;
+    // The window's parts, scrolling on a screen too small for them at the current font.
+    QWidget* m_content = nullptr;
     std::vector<QLineEdit*> m_fields;  // equation by equation, each ending with its constant
     QPushButton* m_solveButton = nullptr;
     QPushButton* m_clearButton = nullptr;

@@ -1,9 +1,11 @@
 // Bivalo's and Trivalo's window on a real desktop with a window manager: with every field at
 // 30, 300 and 3,000 digits, Enter solves and the window, frame included, stays where it was and
-// inside the screen's available area. Logs how long the answer took from the key press.
+// inside the screen's available area. Logs how long the answer took from the key press. In a
+// large font the window stays inside the screen too, and its parts scroll.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
@@ -21,6 +23,7 @@ private slots:
     void initTestCase();
     void staysInsideTheScreen_data();
     void staysInsideTheScreen();
+    void largeFontScrollsInsideTheScreen();
 };
 
 // The first solve after start also loads the fonts of the steps; it is logged on its own, and
@@ -100,6 +103,44 @@ void TestSystemWindowFit::staysInsideTheScreen() {
         window.frameGeometry().height(), window.frameGeometry().x(), window.frameGeometry().y(),
         available.width(), available.height());
     QCOMPARE(window.frameGeometry(), before);
+    QVERIFY(available.contains(window.frameGeometry()));
+}
+
+// A student's desktop font three times the usual, as a student who sees poorly may set it: the
+// equations are then wider than the screen, and the window, still inside it, scrolls its parts,
+// bringing each field into sight as Tab reaches it.
+void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 3);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(200);
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY(available.contains(window.frameGeometry()));
+
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    QVERIFY(fields.size() == 12);
+    QVERIFY2(fields.back()->mapTo(&window, QPoint()).x() > window.width(),
+             "the equations fit; the font is not large enough to show anything");
+    const auto inSight = [&window](const QWidget* part) {
+        return window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size()));
+    };
+    fields.front()->setFocus();
+    for (const QLineEdit* field : fields) {
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY2(inSight(field), qPrintable(field->objectName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The focus Enter gives a field that does not read, at the far end from the one pressed.
+    fields.back()->setText(QStringLiteral("x"));
+    fields.front()->setFocus();
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), fields.back());
+    QVERIFY(inSight(fields.back()));
     QVERIFY(available.contains(window.frameGeometry()));
 }
 
