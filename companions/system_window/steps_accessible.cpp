@@ -59,6 +59,8 @@ public:
         QAccessible::State state;
         state.readOnly = true;
         state.invalid = !isValid();
+        state.focusable = !state.invalid;
+        state.focused = !state.invalid && m_view->hasFocus() && m_view->currentItem() == m_index;
         state.offscreen =
             !state.invalid && !m_view->viewport()->rect().intersects(m_view->itemRect(m_index));
         return state;
@@ -90,6 +92,11 @@ public:
                 new StepItem(view(), m_page, static_cast<std::size_t>(index)));
         }
         return QAccessible::accessibleInterface(id);
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        const auto current = view()->currentItem();
+        return view()->hasFocus() && current ? child(static_cast<int>(*current)) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* item) const override {

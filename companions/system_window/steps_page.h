@@ -59,6 +59,7 @@ public:
     bool scrolls(std::size_t item) const;
     int blockWidth(std::size_t item) const { return m_items[item].blockSize.width(); }
     int offset(std::size_t item) const { return m_items[item].offset; }
+    int scrollBarHeight() const { return m_style.scrollBar; }
     void setOffset(std::size_t item, int offset) { m_items[item].offset = offset; }
 
 private:

@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -25,6 +28,7 @@ StepsView::StepsView(QWidget* parent) : QAbstractScrollArea(parent) {
     installStepsAccessibility();
     setObjectName(QStringLiteral("StepsView"));
     setAccessibleName(QStringLiteral("Resolução passo a passo"));
+    setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Always there, so that the first steps, which mostly outgrow the view, take the width the
     // page already has: they are laid out once, and the page does not narrow under them.
@@ -62,6 +66,7 @@ void StepsView::showSteps(std::vector<linear::WordedSection> sections) {
 void StepsView::showPage(std::unique_ptr<StepsPage> page) {
     m_page = std::move(page);
     ++m_pageNumber;
+    m_current.reset();
     verticalScrollBar()->setValue(0);
     refresh();
 }
@@ -150,6 +155,118 @@ void StepsView::paintEvent(QPaintEvent* event) {
     const int top = verticalScrollBar()->value();
     painter.translate(0, -top);
     m_page->paint(painter, event->rect().translated(0, top), palette());
+    if (!hasFocus() || !m_current) return;
+    painter.resetTransform();
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    // Drawn however the focus came: styles draw it only after a Tab unless told.
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.rect = focusMarkRect(*m_current);
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+// Around the item's band, clear of the glyphs' antialiased edges.
+QRect StepsView::focusMarkRect(std::size_t item) const {
+    constexpr int Clearance = 2;
+    return m_page->rect(item)
+        .translated(0, -verticalScrollBar()->value())
+        .adjusted(-Clearance, -Clearance, Clearance, Clearance);
+}
+
+// The page is read from the item in sight where the keyboard last was, or from its first item
+// in sight.
+void StepsView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (!m_current && m_page->count() > 0) {
+        const auto inSight = m_page->itemAt(verticalScrollBar()->value());
+        m_current = inSight.value_or(0);
+    }
+    viewport()->update();
+    QMetaObject::invokeMethod(this, &StepsView::announceCurrent, Qt::QueuedConnection);
+}
+
+void StepsView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void StepsView::keyPressEvent(QKeyEvent* event) {
+    if (!m_current || event->modifiers() & ~Qt::KeypadModifier) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const std::size_t last = m_page->count() - 1;
+    const std::size_t current = *m_current;
+    switch (event->key()) {
+        case Qt::Key_Down:
+            reach(std::min(current + 1, last));
+            break;
+        case Qt::Key_Up:
+            reach(current == 0 ? 0 : current - 1);
+            break;
+        case Qt::Key_PageDown:
+            reach(itemAPageAway(current, 1));
+            break;
+        case Qt::Key_PageUp:
+            reach(itemAPageAway(current, -1));
+            break;
+        case Qt::Key_Home:
+            reach(0);
+            break;
+        case Qt::Key_End:
+            reach(last);
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+// The farthest item, a view's height from `from`, that the page can move by; at least the next.
+std::size_t StepsView::itemAPageAway(std::size_t from, int direction) const {
+    const int page = viewport()->height();
+    const int start = m_page->rect(from).top();
+    std::size_t item = from;
+    if (direction > 0) {
+        while (item + 1 < m_page->count() &&
+               (item == from || m_page->rect(item + 1).bottom() - start <= page))
+            ++item;
+    } else {
+        while (item > 0 && (item == from || start - m_page->rect(item - 1).top() <= page)) --item;
+    }
+    return item;
+}
+
+void StepsView::mousePressEvent(QMouseEvent* event) {
+    QAbstractScrollArea::mousePressEvent(event);
+    const auto item =
+        m_page->itemAt(event->position().toPoint().y() + verticalScrollBar()->value());
+    if (item) reach(*item);
+}
+
+void StepsView::reach(std::size_t item) {
+    const bool moved = m_current != item;
+    m_current = item;
+    QRect wanted = focusMarkRect(item);
+    if (m_page->scrolls(item)) wanted.setBottom(wanted.bottom() + m_page->scrollBarHeight());
+    QScrollBar* bar = verticalScrollBar();
+    if (item == 0)
+        bar->setValue(0);
+    else if (item + 1 == m_page->count())
+        bar->setValue(bar->maximum());
+    else if (wanted.top() < 0 || wanted.height() > viewport()->height())
+        bar->setValue(bar->value() + wanted.top());
+    else if (wanted.bottom() > viewport()->height())
+        bar->setValue(bar->value() + wanted.bottom() - viewport()->height());
+    viewport()->update();
+    if (moved) announceCurrent();
+}
+
+void StepsView::announceCurrent() {
+    if (!hasFocus() || !m_current || !QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(static_cast<int>(*m_current));
+    QAccessible::updateAccessibility(&event);
 }
 
 void StepsView::resizeEvent(QResizeEvent* event) {

@@ -1,12 +1,15 @@
 // The steps of a solution as a page of a textbook (see StepsPage), painted in one widget. The
 // page scrolls vertically; a block of mathematics wider than the view scrolls sideways on its
-// own, by a scroll bar under it. A screen reader reads the page item by item: headings,
-// sentences and blocks, each by its plain text (steps_accessible.h).
+// own, by a scroll bar under it. The keyboard reads the page item by item: headings, sentences
+// and blocks are reached in turn with the arrows, Page Up and Page Down, Home and End (or a
+// click), the item reached framed by the style's focus mark and brought into sight, and a
+// screen reader told of it and given its spoken text (steps_accessible.h).
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "companions/linear/worded_steps.h"
@@ -30,9 +33,15 @@ public:
     unsigned pageNumber() const { return m_pageNumber; }
     // Where an item of the page is on the viewport; a block as wide as it is, scrolled as it is.
     QRect itemRect(std::size_t item) const;
+    // The item the keyboard has reached on this page, if any.
+    std::optional<std::size_t> currentItem() const { return m_current; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -49,11 +58,19 @@ private:
     void placeBars();
     QScrollBar* blockBar(std::size_t index);
     int blockBarStep() const;
+    // Makes `item` the current one, in sight, and tells screen readers it has the focus.
+    void reach(std::size_t item);
+    std::size_t itemAPageAway(std::size_t from, int direction) const;
+    QRect focusMarkRect(std::size_t item) const;
+    // Sent after Qt's own focus event for the view on focus-in, so that a screen reader speaks
+    // the item after the view.
+    void announceCurrent();
 
     std::unique_ptr<StepsPage> m_page;
     unsigned m_pageNumber = 0;
     std::vector<QScrollBar*> m_blockBars;  // made as blocks come into sight, kept for others
     std::vector<std::size_t> m_barItems;   // the block each bar shown scrolls
+    std::optional<std::size_t> m_current;
 };
 
 }  // namespace companions

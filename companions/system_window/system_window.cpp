@@ -28,6 +28,7 @@
 #include "companions/system_window/coefficient_field.h"
 #include "companions/system_window/field_names.h"
 #include "companions/system_window/length_guard.h"
+#include "companions/system_window/notice_label.h"
 #include "companions/system_window/steps_view.h"
 #include "companions/system_window/wrapped_text.h"
 #include "window/scrolling_when_smaller.h"
@@ -252,11 +253,10 @@ QLayout* SystemWindow::createButtons() {
 }
 
 void SystemWindow::createResultArea() {
-    m_error = new QLabel(m_content);
+    m_error = new NoticeLabel(m_content);
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
-    m_error->hide();
 
     m_answer = new WrappedText;
     m_answer->setObjectName(QStringLiteral("AnswerText"));
@@ -276,6 +276,10 @@ void SystemWindow::createResultArea() {
 
 void SystemWindow::showAnswer(const QString& answer) {
     m_answer->setText(answer);
+    const qsizetype firstLineEnd = answer.indexOf(QLatin1Char('\n'));
+    m_answer->setAccessibleName(answer.first(firstLineEnd < 0 ? answer.size() : firstLineEnd));
+    m_answer->setAccessibleDescription(firstLineEnd < 0 ? QString()
+                                                        : answer.sliced(firstLineEnd + 1));
     fitAnswerArea();
 }
 
@@ -316,17 +320,17 @@ void SystemWindow::solve() {
         m_steps->clear();
         m_plainText.clear();
         m_copyButton->setEnabled(false);
-        m_error->setText(errors.join(QLatin1Char('\n')));
-        m_error->show();
+        m_error->announce(errors.join(QLatin1Char('\n')));
         firstInvalid->setFocus();
         firstInvalid->selectAll();
         return;
     }
     const linear::Solution solution = linear::solveSystem(system);
-    m_error->hide();
-    m_error->clear();
+    m_error->dismiss();
     const QString answer = toQString(linear::answerText(solution));
     showAnswer(answer);
+    // The outcome is read at once where the keyboard is taken to it.
+    m_answer->setFocus(Qt::OtherFocusReason);
     std::vector<linear::WordedSection> steps = linear::wordedSteps(solution);
     m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(steps));
     m_steps->showSteps(std::move(steps));
@@ -338,8 +342,7 @@ void SystemWindow::clear() {
         field->clear();
         markField(field, QString());
     }
-    m_error->hide();
-    m_error->clear();
+    m_error->dismiss();
     showAnswer(QString());
     m_steps->clear();
     m_plainText.clear();
@@ -349,9 +352,8 @@ void SystemWindow::clear() {
 
 void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {
     markField(field, reason);
-    m_error->setText(
+    m_error->announce(
         toQString(fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString())));
-    m_error->show();
 }
 
 void SystemWindow::markField(QLineEdit* field, const QString& problem) {

@@ -21,13 +21,13 @@
 #include <vector>
 
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
 namespace companions {
 
+class NoticeLabel;
 class StepsView;
 class WrappedText;
 
@@ -71,7 +71,7 @@ private:
     QPushButton* m_solveButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_copyButton = nullptr;
-    QLabel* m_error = nullptr;
+    NoticeLabel* m_error = nullptr;
     WrappedText* m_answer = nullptr;
     QScrollArea* m_answerArea = nullptr;
     StepsView* m_steps = nullptr;

@@ -3,6 +3,10 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "companions/system_window/wrapped_text_accessible.h"
 
 namespace companions {
 namespace {
@@ -14,18 +18,21 @@ constexpr int NarrowestCharacters = 8;
 }  // namespace
 
 WrappedText::WrappedText(const QString& text, QWidget* parent) : QWidget(parent) {
+    installWrappedTextAccessibility();
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     reset(text);
 }
 
+// The keyboard reaches the text while it has something to read.
 void WrappedText::setText(const QString& text) {
+    setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    if (text.isEmpty() && hasFocus()) focusNextChild();
     reset(text);
 }
 
 void WrappedText::reset(const QString& text) {
-    setAccessibleName(text);
     m_lines.emplace(text, font());
     m_heights.clear();
     updateGeometry();
@@ -56,6 +63,23 @@ void WrappedText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     m_lines->draw(painter, QPointF(0, 0), event->rect());
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    // Drawn however the focus came: styles draw it only after a Tab unless told.
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+void WrappedText::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void WrappedText::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void WrappedText::changeEvent(QEvent* event) {

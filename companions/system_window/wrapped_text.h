@@ -1,7 +1,8 @@
 // Text wrapped to the width it is given, at spaces or, where a word is longer than a line, as a
 // long fraction of thousands of digits is, anywhere inside it; so it never widens its window.
 // Lines of the text are separated by "\n". Its height is computed once per width, which keeps
-// it quick to show and to resize.
+// it quick to show and to resize. It takes the keyboard's focus while it has text, so that it
+// can be read, and shows the style's focus mark then.
 #pragma once
 
 #include <QHash>
@@ -29,6 +30,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void reset(const QString& text);

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -106,6 +107,12 @@ private slots:
     void longWordsBreakToTheWidth();
     void everyPartFollowsTheFont_data();
     void everyPartFollowsTheFont();
+    void outcomeTakesTheKeyboard_data();
+    void outcomeTakesTheKeyboard();
+    void refusalIsAnnouncedOnEveryEnter();
+    void stepsAreReadItemByItem();
+    void focusIsMarked_data();
+    void focusIsMarked();
 };
 
 void TestSystemWindow::namesItself_data() {
@@ -499,6 +506,152 @@ void TestSystemWindow::everyPartFollowsTheFont() {
                  qPrintable(after[i].first));
         if (i > 0) QVERIFY(after[i].second.top() > after[i - 1].second.bottom());
     }
+}
+
+void TestSystemWindow::outcomeTakesTheKeyboard_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("bivalo, one solution") << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
+                                          << "Sistema possível e determinado: uma única solução.";
+    QTest::newRow("bivalo, no solution")
+        << 2 << QStringList{"1", "1", "2", "2", "2", "5"}
+        << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
+           "equações ao mesmo tempo.";
+    QTest::newRow("trivalo, infinitely many")
+        << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"}
+        << "Sistema possível e indeterminado: infinitas soluções.";
+}
+
+// Enter takes the keyboard to the answer, a read-only text named by the outcome, so that a
+// screen reader says it at once; Tab goes on from it to the steps.
+void TestSystemWindow::outcomeTakesTheKeyboard() {
+    QFETCH(int, unknowns);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, outcome);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    typeSystem(fields, texts);
+    auto* answer = window.findChild<companions::WrappedText*>("AnswerText");
+    QCOMPARE(answer->focusPolicy(), Qt::NoFocus);
+
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(answer);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QVERIFY(read->state().focused && read->state().readOnly);
+    QCOMPARE(read->text(QAccessible::Name), outcome);
+    const QString rest = answerOf(window).sliced(outcome.size()).trimmed();
+    QCOMPARE(read->text(QAccessible::Description), rest);
+
+    QTest::keyClick(answer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StepsView"));
+    QTest::mouseClick(window.findChild<QPushButton*>("ClearButton"), Qt::LeftButton);
+    QCOMPARE(answer->focusPolicy(), Qt::NoFocus);
+}
+
+// The account of a refused field is a notification, shown anew at each Enter so that a screen
+// reader speaks it each time, though the field keeps the focus.
+void TestSystemWindow::refusalIsAnnouncedOnEveryEnter() {
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "3a", "2", "1", "-1", "0"});
+    auto* notice = window.findChild<QLabel*>("ErrorLabel");
+    int shown = 0;
+    struct ShowCounter : QObject {
+        int& count;
+        explicit ShowCounter(int& shows) : count(shows) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++count;
+            return false;
+        }
+    } counter(shown);
+    notice->installEventFilter(&counter);
+
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(fields[1], Qt::Key_Return);
+        QVERIFY(fields[1]->hasFocus());
+        QCOMPARE(shown, press);
+    }
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(read->role(), QAccessible::Notification);
+    QCOMPARE(read->text(QAccessible::Name),
+             QStringLiteral("Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" "
+                            "não faz parte de um número."));
+}
+
+// The arrows, Page Up and Page Down, Home and End take the keyboard from item to item of the
+// steps, each brought into sight and given to screen readers as the focused child.
+void TestSystemWindow::stepsAreReadItemByItem() {
+    companions::SystemWindow window(3);
+    window.resize(700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    typeSystem(fields, {"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
+    steps->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(steps);
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    QVERIFY(items.size() > 10);
+    const auto reached = [&] {
+        QAccessibleInterface* focused = page->focusChild();
+        if (!focused || !focused->state().focused) return -1;
+        const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+        if (!sight.intersects(focused->rect())) return -2;
+        return page->indexOfChild(focused);
+    };
+
+    QCOMPARE(reached(), 0);
+    QTest::keyClick(steps, Qt::Key_Down);
+    QCOMPARE(reached(), 1);
+    QTest::keyClick(steps, Qt::Key_Up);
+    QTest::keyClick(steps, Qt::Key_Up);
+    QCOMPARE(reached(), 0);
+    QTest::keyClick(steps, Qt::Key_End);
+    QCOMPARE(reached(), items.size() - 1);
+    QVERIFY(steps->verticalScrollBar()->value() > 0);
+    QTest::keyClick(steps, Qt::Key_PageUp);
+    const int pageUp = reached();
+    QVERIFY(pageUp >= 0 && pageUp < items.size() - 1);
+    QTest::keyClick(steps, Qt::Key_Home);
+    QCOMPARE(reached(), 0);
+    QCOMPARE(steps->verticalScrollBar()->value(), 0);
+    QTest::keyClick(steps, Qt::Key_PageDown);
+    QVERIFY(reached() > 0);
+    for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->state().focused, i == reached());
+}
+
+void TestSystemWindow::focusIsMarked_data() {
+    QTest::addColumn<QString>("part");
+    QTest::newRow("answer") << "AnswerText";
+    QTest::newRow("steps") << "StepsView";
+}
+
+// The part with the keyboard's focus looks otherwise than without it.
+void TestSystemWindow::focusIsMarked() {
+    QFETCH(QString, part);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "1", "111", "1", "-1", "33"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    auto* shown = window.findChild<QWidget*>(part);
+    shown->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage focused = window.grab().toImage();
+    fields.front()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QRect area(shown->mapTo(&window, QPoint(0, 0)), shown->size());
+    const qreal scale = focused.devicePixelRatio();
+    const QRect pixels(area.topLeft() * scale, area.size() * scale);
+    QVERIFY(focused.copy(pixels) != window.grab().toImage().copy(pixels));
 }
 
 QTEST_MAIN(TestSystemWindow)
