@@ -1,10 +1,10 @@
 // Quizmara: starts the application, shows Form1 maximized and runs until the window is closed.
 #include <QApplication>
 
+#include "application/application_start.h"
+#include "application/font_configuration_load.h"
 #include "window/application_setup.h"
-#include "window/application_start.h"
 #include "window/form1.h"
-#include "window/platform.h"
 
 int main(int argc, char* argv[]) {
     ui::FontConfigurationLoad fontConfiguration;

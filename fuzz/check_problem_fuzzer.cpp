@@ -18,7 +18,7 @@
 
 #include "checking/answer_conversion.h"
 #include "checking/problem_set.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "checking/answer_conversion.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace {
 

@@ -24,9 +24,10 @@
 #include <variant>
 #include <vector>
 
-#include "companions/linear/coefficient_parser.h"
-#include "companions/linear/solve.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
+#include "reader/coefficient_parser.h"
+#include "solver/solve.h"
+#include "test_support/minor_ranks.h"
 
 namespace {
 
@@ -198,70 +199,21 @@ std::optional<mpq_class> checkField(std::string_view text, std::string_view inpu
     return std::nullopt;
 }
 
-// Leibniz's formula over the rows `rows` and columns `columns` of `matrix`.
-mpq_class minor(const Matrix& matrix, const std::vector<std::size_t>& rows,
-                std::vector<std::size_t> columns) {
-    mpq_class sum = 0;
-    std::sort(columns.begin(), columns.end());
-    do {
-        std::size_t inversions = 0;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            for (std::size_t j = i + 1; j < columns.size(); ++j)
-                inversions += columns[i] > columns[j];
-        }
-        mpq_class product = inversions % 2 == 0 ? 1 : -1;
-        for (std::size_t i = 0; i < rows.size(); ++i) product *= matrix[rows[i]][columns[i]];
-        sum += product;
-    } while (std::next_permutation(columns.begin(), columns.end()));
-    return sum;
-}
-
-std::vector<std::vector<std::size_t>> subsets(std::size_t of, std::size_t size) {
-    std::vector<std::vector<std::size_t>> result;
-    for (unsigned mask = 0; mask < (1U << of); ++mask) {
-        std::vector<std::size_t> subset;
-        for (std::size_t i = 0; i < of; ++i) {
-            if (mask & (1U << i)) subset.push_back(i);
-        }
-        if (subset.size() == size) result.push_back(subset);
-    }
-    return result;
-}
-
-// The largest size of a minor that is not zero, among the first `columns` columns.
-std::size_t rank(const Matrix& matrix, std::size_t columns) {
-    for (std::size_t size = matrix.size(); size > 0; --size) {
-        for (const auto& rows : subsets(matrix.size(), size)) {
-            for (const auto& chosen : subsets(columns, size)) {
-                if (minor(matrix, rows, chosen) != 0) return size;
-            }
-        }
-    }
-    return 0;
-}
-
-bool satisfiesEvery(const Matrix& system, const std::vector<mpq_class>& values) {
-    return std::all_of(system.begin(), system.end(), [&values](const linear::Row& equation) {
-        mpq_class left = 0;
-        for (std::size_t column = 0; column < values.size(); ++column)
-            left += equation[column] * values[column];
-        return left == equation.back();
-    });
-}
-
 void checkSolution(const Matrix& system, std::string_view input) {
     const std::size_t n = system.size();
     const linear::Solution solution = linear::solveSystem(system);
     std::vector<std::size_t> all(n);
     std::iota(all.begin(), all.end(), 0);
-    Require(solution.determinant == minor(system, all, all), "D is Leibniz's determinant", input);
-    const std::size_t coefficientRank = rank(system, n);
-    const std::size_t augmentedRank = rank(system, n + 1);
+    Require(solution.determinant == test_support::minor(system, all, all),
+            "D is Leibniz's determinant", input);
+    const std::size_t coefficientRank = test_support::rank(system, n);
+    const std::size_t augmentedRank = test_support::rank(system, n + 1);
     switch (solution.kind) {
         case linear::SolutionKind::Unique:
             Require(coefficientRank == n,
                     "one solution exactly when the coefficients have full rank", input);
-            Require(solution.values.size() == n && satisfiesEvery(system, solution.values),
+            Require(solution.values.size() == n &&
+                        test_support::satisfiesEvery(system, solution.values),
                     "the solution satisfies every equation", input);
             return;
         case linear::SolutionKind::None:
@@ -299,7 +251,7 @@ void checkSolution(const Matrix& system, std::string_view input) {
                 values[column] += general[column].coefficients[j] * values[j];
             }
         }
-        Require(satisfiesEvery(system, values),
+        Require(test_support::satisfiesEvery(system, values),
                 "the general solution satisfies every equation for any free values", input);
     }
 }

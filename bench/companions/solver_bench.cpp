@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "companions/linear/coefficient_parser.h"
-#include "companions/linear/solve.h"
+#include "reader/coefficient_parser.h"
+#include "solver/solve.h"
 
 namespace {
 

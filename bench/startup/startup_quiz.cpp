@@ -1,10 +1,10 @@
 // The quiz's start as the program makes it, ended after Form1's first paint.
 #include <QApplication>
 
+#include "application/font_configuration_load.h"
 #include "first_paint_exit.h"
 #include "window/application_setup.h"
 #include "window/form1.h"
-#include "window/platform.h"
 
 int main(int argc, char* argv[]) {
     ui::FontConfigurationLoad fontConfiguration;

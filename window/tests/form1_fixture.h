@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "window/answer_field.h"
+#include "answer_field/answer_field.h"
 #include "window/form1.h"
 
 class Form1Fixture : public QObject {

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <optional>
 
-#include "window/platform.h"
+#include "application/frame_margins.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int PollMilliseconds = 5;
 // The frame as the window manager drew it, which Qt's own frame geometry may not know yet.
 QRect FrameOnScreen(QWidget* box) {
     if (const std::optional<QMargins> margins =
-            ui::WindowManagerFrameMargins(*box->windowHandle())) {
+            ui::windowManagerFrameMargins(*box->windowHandle())) {
         return box->geometry().marginsAdded(*margins);
     }
     return box->frameGeometry();

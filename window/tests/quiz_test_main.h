@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "application/font_configuration_load.h"
 #include "window/application_setup.h"
-#include "window/platform.h"
 
 #define QUIZ_TEST_MAIN(TestObject)                            \
     int main(int argc, char* argv[]) {                        \

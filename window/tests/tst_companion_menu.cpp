@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "answer_field/answer_field.h"
 #include "quiz_test_main.h"
-#include "window/answer_field.h"
 #include "window/companion_launch.h"
 #include "window/form1.h"
 

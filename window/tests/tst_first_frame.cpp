@@ -16,11 +16,11 @@
 #include <QTest>
 #include <memory>
 
+#include "application/qt_text.h"
 #include "quiz_test_main.h"
 #include "window/captions.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
-#include "window/text.h"
 
 using namespace ui;
 

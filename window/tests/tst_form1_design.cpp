@@ -9,13 +9,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "answer_field/answer_field.h"
+#include "application/qt_text.h"
 #include "checking/problem_set.h"
 #include "form1_fixture.h"
 #include "quiz_test_main.h"
-#include "window/answer_field.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
-#include "window/text.h"
 
 using namespace ui;
 

@@ -10,11 +10,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "answer_field/answer_field.h"
 #include "form1_fixture.h"
 #include "modal_box_recorder.h"
-#include "process_usage.h"
 #include "quiz_test_main.h"
-#include "window/answer_field.h"
+#include "test_support/process_usage.h"
 #include "window/application_title.h"
 #include "window/cursor_blink.h"
 #include "window/form1.h"

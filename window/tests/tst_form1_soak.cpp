@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "answer_field/answer_field.h"
+#include "application/qt_text.h"
 #include "checking/problem_set.h"
 #include "modal_box_recorder.h"
-#include "process_usage.h"
 #include "quiz_test_main.h"
-#include "window/answer_field.h"
+#include "test_support/process_usage.h"
 #include "window/companion_launch.h"
 #include "window/error_display.h"
 #include "window/form1.h"
-#include "window/text.h"
 
 using namespace ui;
 

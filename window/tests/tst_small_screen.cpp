@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "answer_field/answer_field.h"
 #include "modal_box_recorder.h"
 #include "quiz_test_main.h"
-#include "window/answer_field.h"
 #include "window/form1.h"
 
 using namespace ui;

@@ -1,0 +1,146 @@
+// The keyboard of an answer field: the editing keys and typed text, as Qt's line edit reads them.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "answer_field/answer_field.h"
+#include "answer_field/text_boundaries.h"
+
+namespace ui {
+namespace {
+
+// The code point before `position`: Backspace takes back one, not a whole grapheme, so that an
+// accent typed after its letter goes alone.
+qsizetype PreviousCodePoint(const QString& text, qsizetype position) {
+    if (position <= 0) {
+        return 0;
+    }
+    --position;
+    if (position > 0 && text.at(position).isLowSurrogate() &&
+        text.at(position - 1).isHighSurrogate()) {
+        --position;
+    }
+    return position;
+}
+
+}  // namespace
+
+bool AnswerField::event(QEvent* event) {
+    // Keys the field acts on are its own, before any shortcut of the window's; typed text only
+    // unmodified or shifted, so that Alt still reaches the menu bar.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (EditingKey(*key) ||
+            (IsTyping(*key) && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void AnswerField::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<KeyAction> action = EditingKey(*event)) {
+        run(*action);
+    } else if (IsTyping(*event)) {
+        edit(selectionStart(), m_content.selectionEnd(), event->text(), EditKind::Typing);
+    } else {
+        // Enter, Escape and the rest belong to the window.
+        event->ignore();
+        return;
+    }
+    // A selection made with the keys is the desktop's selection too, where it has one.
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        copyTo(QClipboard::Selection);
+    }
+    event->accept();
+}
+
+void AnswerField::run(const KeyAction& action) {
+    switch (action.kind) {
+        case KeyAction::Kind::Move:
+            // Left and Right first close a selection, at its start or its end.
+            if (hasSelectedText() && action.motion == Motion::PreviousCharacter) {
+                moveCursor(selectionStart(), false);
+            } else if (hasSelectedText() && action.motion == Motion::NextCharacter) {
+                moveCursor(m_content.selectionEnd(), false);
+            } else {
+                moveCursor(target(action.motion), false);
+            }
+            break;
+        case KeyAction::Kind::Select:
+            moveCursor(target(action.motion), true);
+            break;
+        case KeyAction::Kind::Edit:
+            runCommand(action.command);
+            break;
+    }
+}
+
+qsizetype AnswerField::target(Motion motion) const {
+    const QString& text = m_content.text();
+    const qsizetype cursor = cursorPosition();
+    switch (motion) {
+        case Motion::PreviousCharacter:
+            return PreviousGrapheme(text, cursor);
+        case Motion::NextCharacter:
+            return NextGrapheme(text, cursor);
+        case Motion::PreviousWord:
+            return PreviousWordStart(text, cursor);
+        case Motion::NextWord:
+            return NextWordStart(text, cursor);
+        case Motion::Start:
+            return 0;
+        case Motion::End:
+            break;
+    }
+    return text.size();
+}
+
+void AnswerField::runCommand(Command command) {
+    const QString& text = m_content.text();
+    const qsizetype cursor = cursorPosition();
+    switch (command) {
+        case Command::Undo:
+            undo();
+            break;
+        case Command::Redo:
+            redo();
+            break;
+        case Command::SelectAll:
+            selectAll();
+            break;
+        case Command::Copy:
+            copy();
+            break;
+        case Command::Cut:
+            cut();
+            break;
+        case Command::Paste:
+            paste();
+            break;
+        case Command::Delete:
+            deleteTo(NextGrapheme(text, cursor), EditKind::Delete);
+            break;
+        case Command::Backspace:
+            deleteTo(PreviousCodePoint(text, cursor), EditKind::Backspace);
+            break;
+        case Command::DeleteWordBack:
+            deleteTo(PreviousWordStart(text, cursor), EditKind::Other);
+            break;
+        case Command::DeleteWordForward:
+            deleteTo(NextWordStart(text, cursor), EditKind::Other);
+            break;
+        case Command::DeleteToEnd:
+            setSelection(cursor, text.size());
+            cut();
+            break;
+        case Command::DeleteLine:
+            selectAll();
+            cut();
+            break;
+    }
+}
+
+}  // namespace ui

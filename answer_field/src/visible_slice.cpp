@@ -1,0 +1,161 @@
+#include "answer_field/visible_slice.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QTextLine>
+#include <QTextOption>
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+// A slice's edge moved off the second half of a surrogate pair.
+qsizetype OffSurrogate(const QString& text, qsizetype position) {
+    return position > 0 && position < text.size() && text.at(position).isLowSurrogate()
+               ? position - 1
+               : position;
+}
+
+// Characters a font may have no glyph for are shown as spaces, as Qt's line edit shows them.
+QString Shown(QStringView text) {
+    QString shown = text.toString();
+    for (QChar& c : shown) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
+            c = u' ';
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+void VisibleSlice::lay(const ShownText& shown, const QFont& font, int lineWidth) {
+    const QString& text = shown.text;
+    m_textSize = text.size();
+    m_cursor = std::clamp<qsizetype>(shown.cursor, 0, text.size());
+    // The cursor comes into view from the side it went out at.
+    if (m_cursor < m_anchor) {
+        m_anchor = m_cursor;
+        m_anchorOffset = 0;
+    } else if (m_cursor - m_anchor > Reach) {
+        m_anchor = m_cursor - Reach;
+        m_anchorOffset = 0;
+    }
+    m_anchor = OffSurrogate(text, std::min(m_anchor, text.size()));
+    m_start = OffSurrogate(text, std::max<qsizetype>(0, m_anchor - Reach));
+    m_end = OffSurrogate(text, std::min(text.size(), m_cursor + Reach));
+    m_preeditSize = shown.preedit.size();
+    m_preeditCursor = shown.preeditCursor;
+
+    const QStringView before = QStringView(text).sliced(m_start, m_cursor - m_start);
+    const QStringView after = QStringView(text).sliced(m_cursor, m_end - m_cursor);
+    m_layout.setText(Shown(before) + shown.preedit + Shown(after));
+    m_layout.setFont(font);
+    QTextOption option = m_layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    m_layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    for (QTextLayout::FormatRange range : shown.preeditFormats) {
+        range.start += static_cast<int>(before.size());
+        formats.append(range);
+    }
+    m_layout.setFormats(formats);
+    m_layout.setCacheEnabled(true);
+    m_layout.beginLayout();
+    const QTextLine line = m_layout.createLine();
+    m_layout.endLayout();
+    m_ascent = qRound(line.ascent());
+    m_lineHeight = static_cast<int>(line.height());
+
+    const QFontMetrics metrics(font);
+    const QString measured = before.toString() + shown.preedit + after.toString();
+    m_textHeight = std::max(metrics.boundingRect(measured).height(), metrics.height());
+    scrollToCursor(lineWidth);
+}
+
+// Qt's line edit's rules, in pixels of the slice's layout.
+void VisibleSlice::scrollToCursor(int lineWidth) {
+    const bool showsEnd = m_end == m_textSize;
+    const bool whole = m_start == 0 && showsEnd;
+    const int cursor = qRound(layoutX(m_cursor - m_start + std::max(m_preeditCursor, 0)));
+    const int widthUsed = qRound(m_layout.lineAt(0).naturalTextWidth()) + 1;
+    int scroll = qRound(layoutX(layoutIndex(m_anchor)) + m_anchorOffset);
+    if (whole && widthUsed <= lineWidth) {
+        scroll = 0;
+    } else if (cursor - scroll >= lineWidth) {
+        scroll = cursor - lineWidth + 1;
+    } else if (cursor - scroll < 0) {
+        scroll = cursor;
+    } else if (showsEnd && widthUsed - scroll < lineWidth) {
+        scroll = widthUsed - lineWidth + 1;
+    }
+    m_scroll = std::max(scroll, 0);
+
+    const QTextLine line = m_layout.lineAt(0);
+    qsizetype first = line.xToCursor(m_scroll, QTextLine::CursorOnCharacter);
+    if (first > 0 && layoutX(first) > m_scroll) {
+        first = m_layout.previousCursorPosition(static_cast<int>(first));
+    }
+    m_anchor = textPosition(first);
+    m_anchorOffset = m_scroll - layoutX(layoutIndex(m_anchor));
+}
+
+qsizetype VisibleSlice::layoutIndex(qsizetype position) const {
+    const qsizetype inSlice = std::clamp(position, m_start, m_end) - m_start;
+    return position > m_cursor ? inSlice + m_preeditSize : inSlice;
+}
+
+qsizetype VisibleSlice::textPosition(qsizetype layoutIndex) const {
+    const qsizetype cursorIndex = m_cursor - m_start;
+    if (layoutIndex <= cursorIndex) {
+        return m_start + layoutIndex;
+    }
+    if (layoutIndex < cursorIndex + m_preeditSize) {
+        return m_cursor;
+    }
+    return m_start + layoutIndex - m_preeditSize;
+}
+
+qreal VisibleSlice::layoutX(qsizetype layoutIndex) const {
+    return m_layout.lineAt(0).cursorToX(static_cast<int>(layoutIndex));
+}
+
+qreal VisibleSlice::xOf(qsizetype position) const {
+    return layoutX(layoutIndex(position)) - m_scroll;
+}
+
+qreal VisibleSlice::cursorX() const {
+    return layoutX(m_cursor - m_start + std::max(m_preeditCursor, 0)) - m_scroll;
+}
+
+qsizetype VisibleSlice::positionAt(qreal x) const {
+    const int index =
+        m_layout.lineAt(0).xToCursor(x + m_scroll, QTextLine::CursorBetweenCharacters);
+    return textPosition(index);
+}
+
+void VisibleSlice::draw(QPainter& painter, QPointF lineTopLeft, qsizetype selectionStart,
+                        qsizetype selectionEnd, const QPalette& palette, int cursorWidth) const {
+    const QPointF origin = lineTopLeft - QPointF(m_scroll, 0);
+    QList<QTextLayout::FormatRange> selections;
+    const qsizetype from = layoutIndex(std::max(selectionStart, m_start));
+    const qsizetype to = layoutIndex(std::min(selectionEnd, m_end));
+    if (selectionStart < selectionEnd && from < to) {
+        QTextLayout::FormatRange selection;
+        selection.start = static_cast<int>(from);
+        selection.length = static_cast<int>(to - from);
+        selection.format.setBackground(palette.brush(QPalette::Highlight));
+        selection.format.setForeground(palette.brush(QPalette::HighlightedText));
+        selections.append(selection);
+    }
+    m_layout.draw(&painter, origin, selections, painter.clipBoundingRect());
+    if (cursorWidth > 0 && m_preeditCursor >= 0) {
+        m_layout.drawCursor(&painter, origin,
+                            static_cast<int>(m_cursor - m_start + m_preeditCursor), cursorWidth);
+    }
+}
+
+}  // namespace ui

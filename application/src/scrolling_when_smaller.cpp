@@ -1,0 +1,33 @@
+#include "application/scrolling_when_smaller.h"
+
+#include <QApplication>
+#include <QScrollArea>
+
+namespace ui {
+namespace {
+
+// Left in sight around a part the focus goes to, so that its frame shows too.
+constexpr int FocusMargin = 8;
+
+}  // namespace
+
+QScrollArea* ScrollingWhenSmaller(QWidget* client) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes from field to button as before; the area itself never takes the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(client);
+    // The whole of a part that takes the focus comes into sight, however the focus came: the
+    // area's own Tab handling shows only a field's text cursor, which in an empty right-aligned
+    // field is at the end where nothing is typed.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (!now || !area->widget()->isAncestorOf(now)) return;
+        const QRect place(now->mapTo(area->widget(), QPoint()), now->size());
+        area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + FocusMargin,
+                            place.height() / 2 + FocusMargin);
+    });
+    return area;
+}
+
+}  // namespace ui

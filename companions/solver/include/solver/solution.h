@@ -1,0 +1,33 @@
+// What solving a system gives: its kind, its values or the shape of its solutions, and the
+// steps that lead there, as a trace (trace.h).
+#pragma once
+
+#include <gmpxx.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "solver/trace.h"
+
+namespace linear {
+
+enum class SolutionKind {
+    Unique,    // possível e determinado
+    None,      // impossível
+    Infinite,  // possível e indeterminado
+};
+
+struct Solution {
+    SolutionKind kind = SolutionKind::None;
+    std::vector<mpq_class> values;            // Unique: one per unknown
+    std::vector<VariableExpression> general;  // Infinite: one per unknown
+    mpq_class determinant;
+    std::vector<Step> elimination;
+    std::vector<Step> cramer;  // the determinants; their quotients when not zero
+};
+
+// The unknowns' names, in column order.
+inline constexpr std::array<std::string_view, 3> UnknownNames{"x", "y", "z"};
+
+}  // namespace linear

@@ -1,0 +1,16 @@
+// Solves a system of two or three linear equations exactly.
+//
+// `augmented` has n rows of n coefficients followed by the constant, n = 2 or 3; any other
+// shape throws std::invalid_argument. The result tells the three cases apart: one solution
+// (its values), none (the elimination reaches "0 = c" with c not zero) and infinitely many
+// (which unknowns are free and how the others depend on them). Its steps are those of the
+// elimination and of Cramer's rule; the latter stops at D when D is zero.
+#pragma once
+
+#include "solver/solution.h"
+
+namespace linear {
+
+Solution solveSystem(const Matrix& augmented);
+
+}  // namespace linear

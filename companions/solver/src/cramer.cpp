@@ -1,0 +1,133 @@
+#include "cramer.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+
+namespace linear {
+namespace {
+
+// One term of a determinant: row i contributes its entry in column columns[i].
+struct SignedProduct {
+    bool negative;
+    std::array<std::size_t, 3> columns;
+};
+
+constexpr std::array<SignedProduct, 2> TwoByTwo{{
+    {false, {0, 1, 0}},
+    {true, {1, 0, 0}},
+}};
+
+// Sarrus: the three diagonals down to the right, then the three down to the left.
+constexpr std::array<SignedProduct, 6> ThreeByThree{{
+    {false, {0, 1, 2}},
+    {false, {1, 2, 0}},
+    {false, {2, 0, 1}},
+    {true, {2, 1, 0}},
+    {true, {0, 2, 1}},
+    {true, {1, 0, 2}},
+}};
+
+std::span<const SignedProduct> productsOf(const Matrix& square) {
+    if (square.size() == 2) return TwoByTwo;
+    return ThreeByThree;
+}
+
+mpq_class productValue(const Matrix& square, const SignedProduct& product) {
+    mpq_class value = 1;
+    for (std::size_t row = 0; row < square.size(); ++row)
+        value *= square[row][product.columns[row]];
+    return product.negative ? mpq_class(-value) : value;
+}
+
+// The row times the least common multiple of its denominators, which is kept in `common`.
+std::vector<mpz_class> clearedRow(const Row& row, mpz_class& common) {
+    common = 1;
+    for (const mpq_class& entry : row) common = lcm(common, entry.get_den());
+    std::vector<mpz_class> cleared(row.size());
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        mpz_divexact(cleared[j].get_mpz_t(), common.get_mpz_t(), row[j].get_den_mpz_t());
+        cleared[j] *= row[j].get_num();
+    }
+    return cleared;
+}
+
+Determinant determinantStep(std::optional<std::size_t> column, const Matrix& square) {
+    Determinant step{column, square, {}, determinant(square)};
+    for (const SignedProduct& product : productsOf(square)) {
+        DeterminantTerm term{product.negative, {}, productValue(square, product)};
+        for (std::size_t row = 0; row < square.size(); ++row)
+            term.factors.push_back(square[row][product.columns[row]]);
+        step.terms.push_back(std::move(term));
+    }
+    return step;
+}
+
+Matrix coefficients(const Matrix& augmented) {
+    Matrix square;
+    for (const Row& equation : augmented) square.emplace_back(equation.begin(), equation.end() - 1);
+    return square;
+}
+
+Matrix withConstants(const Matrix& augmented, std::size_t column) {
+    Matrix square = coefficients(augmented);
+    for (std::size_t row = 0; row < square.size(); ++row)
+        square[row][column] = augmented[row].back();
+    return square;
+}
+
+}  // namespace
+
+// Expanded on integers, each row cleared of its fractions, so that only the sum is reduced:
+// adding the rational terms one by one would reduce every partial sum. The sum is reduced by one
+// row's multiplier at a time, as a few small common divisors cost less than one large one.
+mpq_class determinant(const Matrix& square) {
+    std::vector<mpz_class> multipliers(square.size());
+    std::vector<std::vector<mpz_class>> cleared;
+    for (std::size_t row = 0; row < square.size(); ++row)
+        cleared.push_back(clearedRow(square[row], multipliers[row]));
+    mpq_class value = 0;
+    mpz_class& numerator = value.get_num();
+    for (const SignedProduct& product : productsOf(square)) {
+        mpz_class term = 1;
+        for (std::size_t row = 0; row < square.size(); ++row)
+            term *= cleared[row][product.columns[row]];
+        if (product.negative)
+            numerator -= term;
+        else
+            numerator += term;
+    }
+    if (numerator == 0) return value;
+    mpz_class& denominator = value.get_den();
+    for (const mpz_class& multiplier : multipliers) {
+        const mpz_class common = gcd(numerator, multiplier);
+        mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), common.get_mpz_t());
+        mpz_class rest;
+        mpz_divexact(rest.get_mpz_t(), multiplier.get_mpz_t(), common.get_mpz_t());
+        denominator *= rest;
+    }
+    return value;
+}
+
+CramerRule cramerRule(const Matrix& augmented) {
+    Determinant coefficientsStep = determinantStep(std::nullopt, coefficients(augmented));
+    CramerRule rule{coefficientsStep.value, {}};
+    rule.steps.emplace_back(std::move(coefficientsStep));
+    if (rule.determinant == 0) {
+        rule.steps.emplace_back(CramerNotApplicable{});
+        return rule;
+    }
+    CramerQuotients quotients{rule.determinant, {}, {}};
+    for (std::size_t column = 0; column < augmented.size(); ++column) {
+        Determinant replaced = determinantStep(column, withConstants(augmented, column));
+        quotients.numerators.push_back(replaced.value);
+        quotients.values.push_back(replaced.value / rule.determinant);
+        rule.steps.emplace_back(std::move(replaced));
+    }
+    rule.steps.emplace_back(std::move(quotients));
+    return rule;
+}
+
+}  // namespace linear

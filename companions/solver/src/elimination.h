@@ -1,0 +1,26 @@
+// Forward elimination the way it is taught: each equation is first rid of fractions and
+// simplified; then, column by column, the unknown is eliminated from the equations below by
+// scaling two equations and adding them, with a swap of equations when a pivot is zero.
+// It stops at the first equation that reads "0 = c" with c not zero, as a teacher would: the
+// system has no solution, and that equation is named by its number at that moment.
+// Each operation is appended to `steps` with the system as it stands after it.
+// Precondition: every row has the same length, one more than its number of unknowns.
+#pragma once
+
+#include <vector>
+
+#include "solver/trace.h"
+
+namespace linear {
+
+struct Elimination {
+    Matrix system;  // the row echelon form, with integer entries, unless `impossible`
+    bool impossible = false;
+};
+
+Elimination eliminate(Matrix augmented, std::vector<Step>& steps);
+
+// True when some coefficient of the equation is not zero.
+bool hasUnknowns(const Row& equation);
+
+}  // namespace linear

@@ -1,0 +1,283 @@
+#include "solver/solve.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "test_support/rational_literal.h"
+#include "trace_replay.h"
+#include "wording/formula.h"
+#include "wording/solution_text.h"
+
+namespace {
+
+using linear::Matrix;
+using linear::Solution;
+using linear::SolutionKind;
+
+template <typename Kind>
+bool anyStepIs(const std::vector<linear::Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const linear::Step& step) { return std::holds_alternative<Kind>(step); });
+}
+
+struct UniqueCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::vector<std::string> values;
+    bool needsSwap;
+};
+
+void PrintTo(const UniqueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UniqueSolution : public testing::TestWithParam<UniqueCase> {};
+
+TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
+    const Matrix system = matrix(GetParam().system);
+    const Solution solution = linear::solveSystem(system);
+    ASSERT_EQ(solution.kind, SolutionKind::Unique);
+    ASSERT_EQ(solution.values.size(), GetParam().values.size());
+    for (std::size_t j = 0; j < solution.values.size(); ++j)
+        EXPECT_EQ(solution.values[j], rational(GetParam().values[j])) << "unknown " << j;
+    EXPECT_NE(solution.determinant, 0);
+    EXPECT_EQ(anyStepIs<linear::SwapEquations>(solution.elimination), GetParam().needsSwap);
+    trace_replay::checkElimination(system, solution.elimination);
+    trace_replay::checkDeterminants(solution.cramer);
+
+    // Back substitution finds the unknowns from the last up, ending with the values.
+    std::vector<mpq_class> found(solution.values.size());
+    std::size_t expectedRow = solution.values.size();
+    for (const linear::Step& step : solution.elimination) {
+        if (const auto* back = std::get_if<linear::BackSubstitution>(&step)) {
+            EXPECT_EQ(back->row, --expectedRow);
+            found[back->row] = back->value;
+        }
+    }
+    EXPECT_EQ(expectedRow, 0U);
+    EXPECT_EQ(found, solution.values);
+
+    // Cramer's last step divides each determinant by D and ends with the same values.
+    const auto* quotients = std::get_if<linear::CramerQuotients>(&solution.cramer.back());
+    ASSERT_TRUE(quotients);
+    EXPECT_EQ(quotients->determinant, solution.determinant);
+    EXPECT_EQ(quotients->values, solution.values);
+    for (std::size_t j = 0; j < solution.values.size(); ++j)
+        EXPECT_EQ(quotients->numerators[j] / quotients->determinant, solution.values[j]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, UniqueSolution,
+    testing::Values(
+        UniqueCase{"TwoSimple", {{"1", "1", "111"}, {"1", "-1", "33"}}, {"72", "39"}, false},
+        UniqueCase{
+            "TwoFractionalAnswer", {{"2", "3", "8"}, {"1", "-1/2", "3/2"}}, {"17/8", "5/4"}, false},
+        UniqueCase{"TwoZeroLeadingPivot", {{"0", "2", "4"}, {"3", "1", "5"}}, {"1", "2"}, true},
+        UniqueCase{
+            "TwoZeroCoefficients", {{"5", "0", "-10"}, {"0", "-4", "2"}}, {"-2", "-1/2"}, false},
+        UniqueCase{"TwoDecimalsAndFractions",
+                   {{"1/2", "5/2", "1"}, {"3", "-1", "2/3"}},
+                   {"1/3", "1/3"},
+                   false},
+        UniqueCase{"TwoBeyond64Bits",
+                   {{"123456789012345678901", "-98765432109876543210", "567901231256790123123"},
+                    {"55555555555555555555", "77777777777777777777", "11111111111111111111"}},
+                   {"3", "-2"},
+                   false},
+        UniqueCase{"ThreeSimple",
+                   {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
+                   {"12", "7/2", "37/2"},
+                   false},
+        UniqueCase{"ThreeZeroLeadingPivot",
+                   {{"0", "1", "1", "5"}, {"1", "0", "1", "4"}, {"1", "1", "0", "3"}},
+                   {"1", "2", "3"},
+                   true},
+        UniqueCase{"ThreeZeroMiddlePivot",
+                   {{"1", "1", "1", "6"}, {"1", "1", "2", "9"}, {"2", "3", "1", "13"}},
+                   {"-1", "4", "3"},
+                   true},
+        UniqueCase{"ThreeDiagonal",
+                   {{"2", "0", "0", "1"}, {"0", "-3", "0", "1"}, {"0", "0", "7", "0"}},
+                   {"1/2", "-1/3", "0"},
+                   false},
+        UniqueCase{"ThreeBeyond64Bits",
+                   {{"9223372036854775807", "1", "-9223372036854775808", "1"},
+                    {"2", "9223372036854775807", "3", "2"},
+                    {"-5", "7", "9223372036854775806", "3"}},
+                   {"170141183460469231630230211310481571837/"
+                    "392318858461667547356919176164423379485585259420723445764",
+                    "85070591730234615713658013249838252033/"
+                    "392318858461667547356919176164423379485585259420723445764",
+                    "127605887595351923729590187510502260741/"
+                    "392318858461667547356919176164423379485585259420723445764"},
+                   false}));
+
+struct NoneCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::size_t falseRow;  // the equation's number when it turns false, from 0
+    std::string falseConstant;
+    bool asGiven;
+    std::size_t operations;  // the steps of the elimination before the false equation
+};
+
+void PrintTo(const NoneCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NoSolution : public testing::TestWithParam<NoneCase> {};
+
+TEST_P(NoSolution, StopsAtTheFirstFalseEquation) {
+    const Matrix system = matrix(GetParam().system);
+    const Solution solution = linear::solveSystem(system);
+    EXPECT_EQ(solution.kind, SolutionKind::None);
+    EXPECT_TRUE(solution.values.empty());
+    EXPECT_EQ(solution.determinant, 0);
+    ASSERT_FALSE(solution.elimination.empty());
+    const linear::Matrix last = trace_replay::checkElimination(system, solution.elimination);
+
+    const auto* verdict = std::get_if<linear::FalseEquation>(&solution.elimination.back());
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(solution.elimination.size(), GetParam().operations + 1);
+    EXPECT_EQ(verdict->row, GetParam().falseRow);
+    EXPECT_EQ(verdict->constant, rational(GetParam().falseConstant));
+    EXPECT_EQ(verdict->asGiven, GetParam().asGiven);
+    // The equation named is false in the system as it stands then, and it is the first one.
+    for (std::size_t row = 0; row < verdict->row; ++row)
+        EXPECT_FALSE(trace_replay::withoutUnknowns(last[row]) && last[row].back() != 0) << row;
+    EXPECT_TRUE(trace_replay::withoutUnknowns(last[verdict->row]));
+    EXPECT_EQ(last[verdict->row].back(), verdict->constant);
+    EXPECT_TRUE(std::holds_alternative<linear::CramerNotApplicable>(solution.cramer.back()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, NoSolution,
+    testing::Values(
+        NoneCase{"TwoParallelLines", {{"1", "1", "2"}, {"2", "2", "5"}}, 1, "1", false, 2},
+        NoneCase{"TwoFalseAsTyped", {{"0", "0", "3"}, {"1", "1", "1"}}, 0, "3", true, 1},
+        // Elimination used to go on past "0 = 1" in equation 2 and name equation 3.
+        NoneCase{"ThreeFalseEarly",
+                 {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
+                 1,
+                 "1",
+                 false,
+                 2},
+        NoneCase{"ThreeFalseAfterSwap",
+                 {{"0", "1", "1", "1"}, {"1", "1", "0", "2"}, {"2", "4", "2", "5"}},
+                 2,
+                 "-1",
+                 false,
+                 4},
+        NoneCase{"ThreeFractions",
+                 {{"1/2", "1/3", "0", "1"}, {"3", "2", "0", "5"}, {"0", "0", "1", "0"}},
+                 1,
+                 "-1",
+                 false,
+                 3}));
+
+struct InfiniteCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::vector<std::string> expected;  // "livre", or the expression of the unknown
+    std::size_t remaining;              // equations left with unknowns
+};
+
+void PrintTo(const InfiniteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InfinitelyMany : public testing::TestWithParam<InfiniteCase> {};
+
+TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
+    const Matrix system = matrix(GetParam().system);
+    const Solution solution = linear::solveSystem(system);
+    ASSERT_EQ(solution.kind, SolutionKind::Infinite);
+    trace_replay::checkElimination(system, solution.elimination);
+    const auto* general = std::get_if<linear::GeneralSolution>(&solution.elimination.back());
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->remaining, GetParam().remaining);
+    ASSERT_EQ(solution.general.size(), GetParam().expected.size());
+    for (std::size_t j = 0; j < solution.general.size(); ++j) {
+        const linear::VariableExpression& expression = solution.general[j];
+        EXPECT_EQ(expression.free ? "livre" : linear::plainText(linear::expression(expression)),
+                  GetParam().expected[j])
+            << "unknown " << j;
+    }
+
+    // Every choice of the free unknowns solves every equation.
+    constexpr std::array<const char*, 3> Choices{"0", "1", "-5/3"};
+    for (const char* choice : Choices) {
+        std::vector<mpq_class> values(solution.general.size());
+        for (std::size_t j = 0; j < values.size(); ++j)
+            values[j] = solution.general[j].free
+                            ? mpq_class(rational(choice) + static_cast<long>(j))
+                            : mpq_class(0);
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            const linear::VariableExpression& expression = solution.general[j];
+            if (expression.free) continue;
+            values[j] = expression.constant;
+            for (std::size_t k = 0; k < values.size(); ++k)
+                values[j] += expression.coefficients[k] * values[k];
+        }
+        for (const linear::Row& equation : system) {
+            mpq_class left = 0;
+            for (std::size_t k = 0; k < values.size(); ++k) left += equation[k] * values[k];
+            EXPECT_EQ(left, equation.back()) << "free unknowns set from " << choice;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, InfinitelyMany,
+    testing::Values(
+        InfiniteCase{"TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {"livre", "2 − x"}, 1},
+        InfiniteCase{
+            "TwoFractionalSlope", {{"2", "3", "5"}, {"4", "6", "10"}}, {"livre", "(5 − 2x)/3"}, 1},
+        InfiniteCase{
+            "TwoUnknownFirst", {{"1", "-2", "3"}, {"2", "-4", "6"}}, {"livre", "(x − 3)/2"}, 1},
+        InfiniteCase{"TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {"2", "livre"}, 1},
+        InfiniteCase{"TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {"livre", "2"}, 1},
+        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {"livre", "livre"}, 0},
+        InfiniteCase{"ThreeRankTwo",
+                     {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
+                     {"z", "3 − 2z", "livre"},
+                     2},
+        InfiniteCase{"ThreeUnknownFirst",
+                     {{"1", "0", "-1", "-2"}, {"0", "1", "1", "5"}, {"1", "1", "0", "3"}},
+                     {"z − 2", "5 − z", "livre"},
+                     2},
+        InfiniteCase{"ThreeMiddleFree",
+                     {{"1", "1", "1", "3"}, {"2", "2", "3", "7"}, {"0", "0", "2", "2"}},
+                     {"2 − y", "livre", "1"},
+                     2},
+        InfiniteCase{"ThreeRankOne",
+                     {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"-1/2", "-1", "-3/2", "-3"}},
+                     {"6 − 2y − 3z", "livre", "livre"},
+                     1},
+        InfiniteCase{"ThreeAllZero",
+                     {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
+                     {"livre", "livre", "livre"},
+                     0}));
+
+TEST(SolveSystem, RejectsOtherShapes) {
+    const std::array<Matrix, 4> shapes{
+        matrix({{"1", "2"}}),
+        matrix({{"1", "0", "0", "0", "1"},
+                {"0", "1", "0", "0", "1"},
+                {"0", "0", "1", "0", "1"},
+                {"0", "0", "0", "1", "1"}}),
+        matrix({{"1", "1", "2"}, {"1", "1"}}),
+        matrix({{"1", "1", "1", "2"}, {"1", "1", "1", "2"}}),
+    };
+    for (const Matrix& shape : shapes)
+        EXPECT_THROW(linear::solveSystem(shape), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "steps_page.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+#include "wording/solution_text.h"
+
+namespace companions {
+
+StepsPage::StepsPage(std::vector<linear::WordedSection> sections, Style style)
+    : m_sections(std::move(sections)), m_style(std::move(style)), m_math(m_style.math) {
+    build();
+}
+
+StepsPage::StepsPage(const QString& sentence, QPalette::ColorRole colour, Style style)
+    : m_sentence(sentence),
+      m_sentenceColour(colour),
+      m_style(std::move(style)),
+      m_math(m_style.math) {
+    build();
+}
+
+void StepsPage::setStyle(Style style) {
+    m_style = std::move(style);
+    m_math = BlockTypesetter(m_style.math);
+    m_items.clear();
+    m_width = -1;
+    build();
+}
+
+void StepsPage::build() {
+    if (m_sentence) {
+        addText(Role::Sentence, *m_sentence, m_style.text, m_sentenceColour);
+        return;
+    }
+    for (const linear::WordedSection& section : m_sections) {
+        addText(Role::Heading, QString::fromStdString(section.heading), m_style.heading);
+        for (std::size_t i = 0; i < section.steps.size(); ++i) {
+            const linear::WordedStep& step = section.steps[i];
+            addText(Role::Sentence,
+                    QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(step.sentence),
+                    m_style.text);
+            for (const linear::Block& block : step.blocks) {
+                // A pixel around, for the antialiased edges of the glyphs.
+                const QSize size = m_math.size(block).toSize() + QSize(2, 2);
+                m_items.push_back({Role::Block, std::nullopt, QPalette::Text, &block, size, {}, 0});
+            }
+        }
+    }
+}
+
+void StepsPage::addText(Role role, const QString& text, const QFont& font,
+                        QPalette::ColorRole colour) {
+    m_items.push_back({role, WrappedLines(text, font), colour, nullptr, {}, {}, 0});
+}
+
+int StepsPage::layOut(int width) {
+    if (width == m_width) return m_height;
+    m_width = width;
+    const int textWidth = std::max(1, width - 2 * m_style.margin);
+    const int blockLeft = m_style.margin + m_style.indent;
+    const int band = std::max(1, width - blockLeft - m_style.margin);
+    int y = m_style.margin;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        Item& item = m_items[i];
+        if (i > 0) y += m_style.spacing;
+        if (item.role == Role::Heading && i > 0) y += m_style.spacing + m_style.indent / 2;
+        if (item.lines) {
+            item.rect = QRect(m_style.margin, y, textWidth, item.lines->layOut(textWidth));
+            y += item.rect.height();
+            continue;
+        }
+        item.rect = QRect(blockLeft, y, band, item.blockSize.height());
+        y += item.rect.height() + (scrolls(i) ? m_style.scrollBar : 0);
+    }
+    m_height = y + m_style.margin;
+    return m_height;
+}
+
+bool StepsPage::scrolls(std::size_t item) const {
+    const Item& block = m_items[item];
+    return block.block && block.blockSize.width() > block.rect.width();
+}
+
+std::optional<std::size_t> StepsPage::itemAt(int y) const {
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const QRect& rect = m_items[i].rect;
+        if (y >= rect.top() && y <= rect.bottom()) return i;
+    }
+    return std::nullopt;
+}
+
+QString StepsPage::text(std::size_t item) const {
+    const Item& shown = m_items[item];
+    return shown.lines ? shown.lines->text()
+                       : QString::fromStdString(linear::blockText(*shown.block));
+}
+
+void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& palette) {
+    for (Item& item : m_items) {
+        if (item.rect.bottom() < exposed.top()) continue;
+        if (item.rect.top() > exposed.bottom()) break;
+        if (item.lines) {
+            painter.setPen(palette.color(item.colour));
+            item.lines->draw(painter, item.rect.topLeft(), exposed);
+            continue;
+        }
+        const QRect shown = item.rect.intersected(exposed);
+        if (shown.isEmpty()) continue;
+        painter.save();
+        painter.setClipRect(shown);
+        const QPoint origin = item.rect.topLeft() + QPoint(1 - item.offset, 1);
+        painter.translate(origin);
+        painter.setPen(palette.color(QPalette::Text));
+        m_math.paint(*item.block, painter, QRectF(shown.translated(-origin)));
+        painter.restore();
+    }
+}
+
+}  // namespace companions

@@ -1,0 +1,92 @@
+// The steps of a solution set as a page of a given width: each method under its heading, each
+// step a numbered sentence wrapped to the width with its blocks of mathematics indented under
+// it. A block wider than the page keeps its width and scrolls sideways on its own, by an offset
+// its view sets, with room left under it for the view's scroll bar. The page is laid out once
+// per width, its mathematics measured once, and only what is exposed is drawn.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "system_window/wrapped_lines.h"
+#include "typeset_block.h"
+#include "wording/worded_steps.h"
+
+class QPainter;
+
+namespace companions {
+
+class StepsPage {
+public:
+    enum class Role { Heading, Sentence, Block };
+
+    struct Style {
+        QFont text;
+        QFont heading;
+        QFont math;
+        int margin;     // around the page
+        int spacing;    // between items
+        int indent;     // of blocks
+        int scrollBar;  // the height of the bar under a wide block
+    };
+
+    StepsPage(std::vector<linear::WordedSection> sections, Style style);
+    // A page of one sentence in `colour`, what the view shows before any steps.
+    StepsPage(const QString& sentence, QPalette::ColorRole colour, Style style);
+
+    // The same page in other fonts and measures, as when the view's font changes.
+    void setStyle(Style style);
+
+    // The height of the page `width` wide.
+    int layOut(int width);
+    void paint(QPainter& painter, const QRect& exposed, const QPalette& palette);
+
+    std::size_t count() const { return m_items.size(); }
+    Role role(std::size_t item) const { return m_items[item].role; }
+    // What a screen reader reads: a block as its plain-text render.
+    QString text(std::size_t item) const;
+    // As last laid out: where the item shows; for a block, the band it scrolls in.
+    QRect rect(std::size_t item) const { return m_items[item].rect; }
+    // The index of the item at `y`, if any.
+    std::optional<std::size_t> itemAt(int y) const;
+
+    // Blocks wider than their band as last laid out.
+    bool scrolls(std::size_t item) const;
+    int blockWidth(std::size_t item) const { return m_items[item].blockSize.width(); }
+    int offset(std::size_t item) const { return m_items[item].offset; }
+    int scrollBarHeight() const { return m_style.scrollBar; }
+    void setOffset(std::size_t item, int offset) { m_items[item].offset = offset; }
+
+private:
+    struct Item {
+        Role role;
+        std::optional<WrappedLines> lines;  // headings and sentences
+        QPalette::ColorRole colour = QPalette::Text;
+        const linear::Block* block = nullptr;  // one of m_sections'
+
+        QSize blockSize;
+        QRect rect;
+        int offset = 0;
+    };
+
+    // The items of what the page shows, in m_style.
+    void build();
+    void addText(Role role, const QString& text, const QFont& font,
+                 QPalette::ColorRole colour = QPalette::Text);
+
+    std::vector<linear::WordedSection> m_sections;
+    std::optional<QString> m_sentence;  // a page of one sentence, in place of sections
+    QPalette::ColorRole m_sentenceColour = QPalette::Text;
+    Style m_style;
+    BlockTypesetter m_math;
+    std::vector<Item> m_items;
+    int m_width = -1;
+    int m_height = 0;
+};
+
+}  // namespace companions

@@ -1,0 +1,658 @@
+// Bivalo's and Trivalo's window, driven as a student drives it: typing, Tab, Enter, Space,
+// "Limpar" and "Copiar".
+#include "system_window/system_window.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "long_digits.h"
+#include "system_window/long_word_lines.h"
+#include "system_window/wrapped_text.h"
+
+namespace {
+
+constexpr const char* Suffixes[] = {"X", "Y", "Z"};
+
+// The fields in reading order, by their object names.
+QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns) {
+    QList<QLineEdit*> fields;
+    for (std::size_t equation = 1; equation <= unknowns; ++equation) {
+        for (std::size_t column = 0; column <= unknowns; ++column) {
+            const QString name =
+                QStringLiteral("Equation%1%2")
+                    .arg(equation)
+                    .arg(column == unknowns ? QStringLiteral("Constant")
+                                            : QString::fromLatin1(Suffixes[column]));
+            fields << window.findChild<QLineEdit*>(name);
+        }
+    }
+    return fields;
+}
+
+QString answerOf(const QWidget& window) {
+    return window.findChild<companions::WrappedText*>("AnswerText")->text();
+}
+// The steps as a screen reader gets them: the page's items in reading order.
+QList<QAccessibleInterface*> stepItems(const QWidget& window) {
+    QAccessibleInterface* steps =
+        QAccessible::queryAccessibleInterface(window.findChild<QAbstractScrollArea*>("StepsView"));
+    QList<QAccessibleInterface*> items;
+    for (int i = 0; i < steps->childCount(); ++i) items << steps->child(i);
+    return items;
+}
+qsizetype typesetBlocks(const QWidget& window) {
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    return std::count_if(items.begin(), items.end(), [](const QAccessibleInterface* item) {
+        return item->role() == QAccessible::Equation;
+    });
+}
+// The lines of `texts` without their indents, the empty ones left out.
+QStringList shownLines(const QStringList& texts) {
+    QStringList lines;
+    for (const QString& text : texts) {
+        for (const QString& line : text.split(u'\n')) {
+            if (!line.trimmed().isEmpty()) lines << line.trimmed();
+        }
+    }
+    return lines;
+}
+// What "Copiar" puts on the clipboard, empty when it is disabled.
+QString copied(const QWidget& window) {
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window.findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
+    return QGuiApplication::clipboard()->text();
+}
+
+void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        fields[i]->clear();
+        QTest::keyClicks(fields[i], texts.value(i));
+    }
+}
+
+}  // namespace
+
+class TestSystemWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesItself_data();
+    void namesItself();
+    void solvesOnEnter_data();
+    void solvesOnEnter();
+    void invalidFieldStopsTheSolving_data();
+    void invalidFieldStopsTheSolving();
+    void tabFollowsTheRows_data();
+    void tabFollowsTheRows();
+    void clearEmptiesEverything();
+    void focusedButtonsPressOnEnterAndSpace_data();
+    void focusedButtonsPressOnEnterAndSpace();
+    void longValuesWrapInsideTheWindow();
+    void wideBlocksScrollSidewaysOnTheirOwn_data();
+    void wideBlocksScrollSidewaysOnTheirOwn();
+    void longWordsBreakToTheWidth_data();
+    void longWordsBreakToTheWidth();
+    void everyPartFollowsTheFont_data();
+    void everyPartFollowsTheFont();
+    void outcomeTakesTheKeyboard_data();
+    void outcomeTakesTheKeyboard();
+    void refusalIsAnnouncedOnEveryEnter();
+    void stepsAreReadItemByItem();
+    void focusIsMarked_data();
+    void focusIsMarked();
+};
+
+void TestSystemWindow::namesItself_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("bivalo") << 2 << "Bivalo";
+    QTest::newRow("trivalo") << 3 << "Trivalo";
+}
+
+void TestSystemWindow::namesItself() {
+    QFETCH(int, unknowns);
+    QFETCH(QString, title);
+    const companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.findChild<QPushButton*>("SolveButton")->text(), QStringLiteral("Resolver"));
+    QCOMPARE(window.findChild<QPushButton*>("ClearButton")->text(), QStringLiteral("Limpar"));
+}
+
+void TestSystemWindow::solvesOnEnter_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("enterIn");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("bivalo, one solution, comma and fraction")
+        << 2 << QStringList{"2", "3", "8", "1", "-1/2", "1,5"} << 5
+        << "Sistema possível e determinado: uma única solução.\nx = 17/8 = 2,125\ny = 5/4 = 1,25";
+    QTest::newRow("bivalo, empty fields are zero")
+        << 2 << QStringList{"", "2", "4", "3", "", "5.5"} << 0
+        << "Sistema possível e determinado: uma única solução.\nx = 11/6 ≈ 1,833333\ny = 2\n"
+           "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
+           "5 ou mais.";
+    QTest::newRow("bivalo, no solution")
+        << 2 << QStringList{"1", "1", "2", "2", "2", "5"} << 2
+        << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
+           "equações ao mesmo tempo.";
+    QTest::newRow("bivalo, infinitely many")
+        << 2 << QStringList{"1", "1", "2", "3", "3", "6"} << 1
+        << "Sistema possível e indeterminado: infinitas soluções.\n"
+           "A incógnita x é livre: pode ter qualquer valor.\ny = 2 − x\nS = {(x, 2 − x) : x ∈ ℝ}";
+    QTest::newRow("trivalo, one solution")
+        << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
+        << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
+           "18,5";
+    QTest::newRow("trivalo, infinitely many")
+        << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
+        << "Sistema possível e indeterminado: infinitas soluções.\n"
+           "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 − 2z\n"
+           "S = {(z, 3 − 2z, z) : z ∈ ℝ}";
+}
+
+void TestSystemWindow::solvesOnEnter() {
+    QFETCH(int, unknowns);
+    QFETCH(QStringList, texts);
+    QFETCH(int, enterIn);
+    QFETCH(QString, answer);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    typeSystem(fields, texts);
+    QVERIFY(answerOf(window).isEmpty());
+
+    QTest::keyClick(fields[enterIn], Qt::Key_Return);
+    QCOMPARE(answerOf(window), answer);
+    QVERIFY(typesetBlocks(window) > 0);
+    const QString text = copied(window);
+    QVERIFY(text.startsWith(answer + QStringLiteral("\n\nMétodo da eliminação (escalonamento)\n")));
+    QVERIFY(text.contains(QStringLiteral("\nRegra de Cramer\n")));
+    QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
+
+    // A screen reader reads the steps item by item, all that is copied, in the same order.
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    QStringList read;
+    for (const QAccessibleInterface* item : items) read << item->text(QAccessible::Name);
+    QCOMPARE(shownLines(read), shownLines({text.sliced(answer.size())}));
+    QCOMPARE(items.front()->role(), QAccessible::Heading);
+    QCOMPARE(items[1]->role(), QAccessible::StaticText);
+    QVERIFY(read[1].startsWith(QStringLiteral("1. Escreva o sistema")));
+}
+
+void TestSystemWindow::invalidFieldStopsTheSolving_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("bivalo, letter in a coefficient")
+        << 2 << 1 << "3a"
+        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" não faz parte de um "
+           "número.";
+    QTest::newRow("bivalo, division by zero in a constant")
+        << 2 << 5 << "1/0"
+        << "Confira o campo \"Equação 2, termo independente\". O denominador da fração é zero, e "
+           "não "
+           "existe divisão por zero.";
+    QTest::newRow("trivalo, two separators")
+        << 3 << 10 << "1,5,2"
+        << "Confira o campo \"Equação 3, coeficiente de z\". O número tem mais de uma vírgula ou "
+           "ponto decimal.";
+}
+
+void TestSystemWindow::invalidFieldStopsTheSolving() {
+    QFETCH(int, unknowns);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    QStringList texts;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        texts << QString::number(i % (unknowns + 2) == 0 ? 1 : 0);
+    typeSystem(fields, texts);
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QVERIFY(!answerOf(window).isEmpty());
+
+    fields[field]->clear();
+    QTest::keyClicks(fields[field], text);
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
+    QVERIFY(fields[field]->property("invalid").toBool());
+    QVERIFY(fields[field]->hasFocus());
+    QVERIFY(answerOf(window).isEmpty());
+    QCOMPARE(typesetBlocks(window), 0);
+    QVERIFY(copied(window).isEmpty());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i != field) QVERIFY(!fields[i]->property("invalid").toBool());
+    }
+
+    QTest::keyClick(fields[field], Qt::Key_Backspace);
+    QVERIFY(!fields[field]->property("invalid").toBool());
+}
+
+void TestSystemWindow::tabFollowsTheRows_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("bivalo") << 2
+                            << QStringList{"Equação 1, coeficiente de x",
+                                           "Equação 1, coeficiente de y",
+                                           "Equação 1, termo independente",
+                                           "Equação 2, coeficiente de x",
+                                           "Equação 2, coeficiente de y",
+                                           "Equação 2, termo independente",
+                                           "Resolver",
+                                           "Limpar"};
+    QTest::newRow("trivalo") << 3
+                             << QStringList{"Equação 1, coeficiente de x",
+                                            "Equação 1, coeficiente de y",
+                                            "Equação 1, coeficiente de z",
+                                            "Equação 1, termo independente",
+                                            "Equação 2, coeficiente de x",
+                                            "Equação 2, coeficiente de y",
+                                            "Equação 2, coeficiente de z",
+                                            "Equação 2, termo independente",
+                                            "Equação 3, coeficiente de x",
+                                            "Equação 3, coeficiente de y",
+                                            "Equação 3, coeficiente de z",
+                                            "Equação 3, termo independente",
+                                            "Resolver",
+                                            "Limpar"};
+}
+
+void TestSystemWindow::tabFollowsTheRows() {
+    QFETCH(int, unknowns);
+    QFETCH(QStringList, names);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    fieldsOf(window, static_cast<std::size_t>(unknowns)).front()->setFocus();
+
+    QStringList visited;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const auto* button = qobject_cast<QPushButton*>(focused);
+        visited << (button ? button->text() : focused->accessibleName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, names);
+}
+
+void TestSystemWindow::clearEmptiesEverything() {
+    companions::SystemWindow window(2);
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "1", "2", "x", "-1", "0"});
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QVERIFY(fields[3]->property("invalid").toBool());
+    fields[3]->setText(QStringLiteral("1"));
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QVERIFY(!answerOf(window).isEmpty());
+    QVERIFY(!fields[3]->property("invalid").toBool());
+    typeSystem(fields, {"", "", "", "a", "", ""});
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+
+    QTest::mouseClick(window.findChild<QPushButton*>("ClearButton"), Qt::LeftButton);
+    for (const QLineEdit* field : fields) {
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(!field->property("invalid").toBool());
+    }
+    QVERIFY(answerOf(window).isEmpty());
+    QCOMPARE(typesetBlocks(window), 0);
+    QVERIFY(copied(window).isEmpty());
+    QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
+}
+
+void TestSystemWindow::focusedButtonsPressOnEnterAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestSystemWindow::focusedButtonsPressOnEnterAndSpace() {
+    QFETCH(int, key);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "1", "111", "1", "-1", "33"});
+    const auto press = [key](QPushButton* button) {
+        button->setFocus();
+        QTest::keyClick(button, static_cast<Qt::Key>(key));
+    };
+
+    press(window.findChild<QPushButton*>("SolveButton"));
+    QCOMPARE(answerOf(window),
+             QStringLiteral("Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"));
+    QGuiApplication::clipboard()->clear();
+    press(window.findChild<QPushButton*>("CopyButton"));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(answerOf(window)));
+    press(window.findChild<QPushButton*>("ClearButton"));
+    QVERIFY(answerOf(window).isEmpty());
+    QVERIFY(fields.front()->text().isEmpty());
+}
+
+void TestSystemWindow::longValuesWrapInsideTheWindow() {
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.size();
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(300, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QVERIFY(answerOf(window).startsWith(QStringLiteral("Sistema possível e determinado")));
+    QCOMPARE(window.size(), before);
+    QVERIFY(window.width() <= window.screen()->availableGeometry().width());
+    const auto* area = window.findChild<QScrollArea*>("AnswerArea");
+    QCOMPARE(area->widget()->width(), area->viewport()->width());
+    QVERIFY(area->height() <= window.height() / 2);
+    QTRY_VERIFY(area->widget()->height() > area->height());  // the rest scrolls
+}
+
+void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("one digit") << 1 << false;
+    QTest::newRow("300 digits") << 300 << true;
+}
+
+void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
+    QFETCH(int, length);
+    QFETCH(bool, scrolls);
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    const auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
+    QVERIFY(!steps->horizontalScrollBar()->isVisible());
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+        if (candidate->orientation() == Qt::Horizontal && candidate->isVisible()) bar = candidate;
+    }
+    QCOMPARE(bar != nullptr, scrolls);
+    if (!bar) return;
+    // The block the bar is under, where a screen reader is told it shows.
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QAccessibleInterface* block = nullptr;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        if (item->role() == QAccessible::Equation && item->rect().bottom() + 1 == barRect.top())
+            block = item;
+    }
+    QVERIFY(block);
+    QCOMPARE(block->rect().left(), barRect.left());
+    QVERIFY(block->rect().width() > bar->width());
+    bar->setValue(bar->maximum());
+    QCOMPARE(block->rect().left(), barRect.left() - bar->maximum());
+    QCOMPARE(block->rect().right(), barRect.right());  // its right end comes into sight
+
+    // At the end of the page too, each wide block in sight has its bar under it.
+    steps->verticalScrollBar()->setValue(steps->verticalScrollBar()->maximum());
+    const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+    QList<int> barTops;
+    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+        if (candidate->isVisible()) barTops << candidate->mapToGlobal(QPoint(0, 0)).y();
+    }
+    int wideInSight = 0;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        const QRect rect = item->rect();
+        if (item->role() != QAccessible::Equation || rect.width() <= sight.width() ||
+            rect.bottom() + 1 < sight.top() || rect.bottom() + 1 > sight.bottom())
+            continue;
+        ++wideInSight;
+        QVERIFY(barTops.contains(rect.bottom() + 1));
+    }
+    QVERIFY(wideInSight > 0);
+}
+
+void TestSystemWindow::longWordsBreakToTheWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("width");
+    const QString number = digits(500, 7);
+    QTest::newRow("a number alone") << number << 200.0;
+    QTest::newRow("after words, on their line") << "x = " + number << 150.0;
+    QTest::newRow("lines apart") << "x = " + number + "\ny = −" + number + " ≈ 0,5" << 333.0;
+    QTest::newRow("narrower than a digit") << number.left(3) + " " + number << 1.0;
+}
+
+// Each line holds what fits, breaking at spaces where it can and inside the number where it
+// must, and the lines together give back the text.
+void TestSystemWindow::longWordsBreakToTheWidth() {
+    QFETCH(QString, text);
+    QFETCH(qreal, width);
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    const QList<companions::TextSpan> lines = companions::LongWordLines(text, font).linesFor(width);
+    QString joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = text.sliced(lines[i].start, lines[i].length);
+        const QString shown = line.trimmed();
+        if (shown.size() > 1)
+            QVERIFY2(metrics.horizontalAdvance(shown) <= width + 0.5, qPrintable(shown));
+        if (i + 1 < lines.size() && text[lines[i + 1].start - 1] == u'\n') line += u'\n';
+        joined += line;
+    }
+    QCOMPARE(joined, text);
+    QVERIFY(lines.size() > 1);
+}
+
+void TestSystemWindow::everyPartFollowsTheFont_data() {
+    QTest::addColumn<bool>("solved");
+    QTest::newRow("before any steps") << false;
+    QTest::newRow("steps of a solution") << true;
+}
+
+// A font the desktop or the window sets later reaches every part: the equations stay larger
+// than the rest, and the steps are set again, each item as tall as its new lines, none over the
+// next, each read as before.
+void TestSystemWindow::everyPartFollowsTheFont() {
+    QFETCH(bool, solved);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (solved) {
+        const QList<QLineEdit*> fields = fieldsOf(window, 2);
+        typeSystem(fields, {"1/2", "1", "3", "1", "-1", "0"});
+        QTest::keyClick(fields.front(), Qt::Key_Return);
+    }
+    const auto shown = [&window] {
+        QList<QPair<QString, QRect>> items;
+        for (QAccessibleInterface* item : stepItems(window))
+            items.append({item->text(QAccessible::Name), item->rect()});
+        return items;
+    };
+    const QList<QPair<QString, QRect>> before = shown();
+
+    QFont larger = window.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window.setFont(larger);
+    QCoreApplication::processEvents();
+
+    for (const char* larger : {"Equation1X", "Equation1XLetter", "AnswerText", "HeadingLabel"}) {
+        const QWidget* part = window.findChild<QWidget*>(larger);
+        QVERIFY2(part->font().pointSizeF() > window.font().pointSizeF(), larger);
+    }
+    const QLineEdit* field = window.findChild<QLineEdit*>("Equation1X");
+    QVERIFY(field->width() > field->fontMetrics().horizontalAdvance(QStringLiteral("-0000/000")));
+
+    const QList<QPair<QString, QRect>> after = shown();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        QCOMPARE(after[i].first, before[i].first);
+        QVERIFY2(after[i].second.height() >= before[i].second.height() * 3 / 2,
+                 qPrintable(after[i].first));
+        if (i > 0) QVERIFY(after[i].second.top() > after[i - 1].second.bottom());
+    }
+}
+
+void TestSystemWindow::outcomeTakesTheKeyboard_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("bivalo, one solution") << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
+                                          << "Sistema possível e determinado: uma única solução.";
+    QTest::newRow("bivalo, no solution")
+        << 2 << QStringList{"1", "1", "2", "2", "2", "5"}
+        << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
+           "equações ao mesmo tempo.";
+    QTest::newRow("trivalo, infinitely many")
+        << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"}
+        << "Sistema possível e indeterminado: infinitas soluções.";
+}
+
+// Enter takes the keyboard to the answer, a read-only text named by the outcome, so that a
+// screen reader says it at once; Tab goes on from it to the steps.
+void TestSystemWindow::outcomeTakesTheKeyboard() {
+    QFETCH(int, unknowns);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, outcome);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    typeSystem(fields, texts);
+    auto* answer = window.findChild<companions::WrappedText*>("AnswerText");
+    QCOMPARE(answer->focusPolicy(), Qt::NoFocus);
+
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(answer);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QVERIFY(read->state().focused && read->state().readOnly);
+    QCOMPARE(read->text(QAccessible::Name), outcome);
+    const QString rest = answerOf(window).sliced(outcome.size()).trimmed();
+    QCOMPARE(read->text(QAccessible::Description), rest);
+
+    QTest::keyClick(answer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StepsView"));
+    QTest::mouseClick(window.findChild<QPushButton*>("ClearButton"), Qt::LeftButton);
+    QCOMPARE(answer->focusPolicy(), Qt::NoFocus);
+}
+
+// The account of a refused field is a notification, shown anew at each Enter so that a screen
+// reader speaks it each time, though the field keeps the focus.
+void TestSystemWindow::refusalIsAnnouncedOnEveryEnter() {
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "3a", "2", "1", "-1", "0"});
+    auto* notice = window.findChild<QLabel*>("ErrorLabel");
+    int shown = 0;
+    struct ShowCounter : QObject {
+        int& count;
+        explicit ShowCounter(int& shows) : count(shows) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++count;
+            return false;
+        }
+    } counter(shown);
+    notice->installEventFilter(&counter);
+
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(fields[1], Qt::Key_Return);
+        QVERIFY(fields[1]->hasFocus());
+        QCOMPARE(shown, press);
+    }
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(read->role(), QAccessible::Notification);
+    QCOMPARE(read->text(QAccessible::Name),
+             QStringLiteral("Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" "
+                            "não faz parte de um número."));
+}
+
+// The arrows, Page Up and Page Down, Home and End take the keyboard from item to item of the
+// steps, each brought into sight and given to screen readers as the focused child.
+void TestSystemWindow::stepsAreReadItemByItem() {
+    companions::SystemWindow window(3);
+    window.resize(700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    typeSystem(fields, {"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
+    steps->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(steps);
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    QVERIFY(items.size() > 10);
+    const auto reached = [&] {
+        QAccessibleInterface* focused = page->focusChild();
+        if (!focused || !focused->state().focused) return -1;
+        const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+        if (!sight.intersects(focused->rect())) return -2;
+        return page->indexOfChild(focused);
+    };
+
+    QCOMPARE(reached(), 0);
+    QTest::keyClick(steps, Qt::Key_Down);
+    QCOMPARE(reached(), 1);
+    QTest::keyClick(steps, Qt::Key_Up);
+    QTest::keyClick(steps, Qt::Key_Up);
+    QCOMPARE(reached(), 0);
+    QTest::keyClick(steps, Qt::Key_End);
+    QCOMPARE(reached(), items.size() - 1);
+    QVERIFY(steps->verticalScrollBar()->value() > 0);
+    QTest::keyClick(steps, Qt::Key_PageUp);
+    const int pageUp = reached();
+    QVERIFY(pageUp >= 0 && pageUp < items.size() - 1);
+    QTest::keyClick(steps, Qt::Key_Home);
+    QCOMPARE(reached(), 0);
+    QCOMPARE(steps->verticalScrollBar()->value(), 0);
+    QTest::keyClick(steps, Qt::Key_PageDown);
+    QVERIFY(reached() > 0);
+    for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->state().focused, i == reached());
+}
+
+void TestSystemWindow::focusIsMarked_data() {
+    QTest::addColumn<QString>("part");
+    QTest::newRow("answer") << "AnswerText";
+    QTest::newRow("steps") << "StepsView";
+}
+
+// The part with the keyboard's focus looks otherwise than without it.
+void TestSystemWindow::focusIsMarked() {
+    QFETCH(QString, part);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "1", "111", "1", "-1", "33"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    auto* shown = window.findChild<QWidget*>(part);
+    shown->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage focused = window.grab().toImage();
+    fields.front()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QRect area(shown->mapTo(&window, QPoint(0, 0)), shown->size());
+    const qreal scale = focused.devicePixelRatio();
+    const QRect pixels(area.topLeft() * scale, area.size() * scale);
+    QVERIFY(focused.copy(pixels) != window.grab().toImage().copy(pixels));
+}
+
+QTEST_MAIN(TestSystemWindow)
+#include "system_window_test.moc"

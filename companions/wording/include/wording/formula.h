@@ -1,0 +1,60 @@
+// Mathematics as a board shows it, apart from how it is drawn: numbers, unknowns, symbols and
+// fractions with a numerator over a denominator. A plain-text renderer and the window's typeset
+// view draw the same formulas. Signs are the true minus (U+2212), attached to the number or
+// term they belong to ("−5y"); a positive fraction needs no parentheses, since it is stacked.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/trace.h"
+
+namespace linear {
+
+inline constexpr std::string_view Minus = "\u2212";
+
+struct Piece {
+    enum class Kind {
+        Number,    // digits, without sign
+        Unknown,   // a letter, set in italics
+        Symbol,    // signs, operators and brackets, with the spaces around them
+        Fraction,  // numerator over denominator
+    };
+    Kind kind;
+    std::string text;  // all but Fraction
+    std::vector<Piece> numerator;
+    std::vector<Piece> denominator;
+};
+using Formula = std::vector<Piece>;
+
+Formula symbol(std::string_view text);
+Formula unknown(std::size_t column);
+Formula fraction(Formula numerator, Formula denominator);
+void append(Formula& formula, const Formula& more);
+void append(Formula& formula, Formula&& more);
+
+// "5", "−7/2".
+Formula number(const mpq_class& value);
+// A number as a factor of a product: in parentheses when negative, "(−7/2)".
+Formula factor(const mpq_class& value);
+// "−2x" as the first term of a side, " − 2x" after another; the coefficient 1 is left out.
+Formula term(const mpq_class& coefficient, std::size_t column, bool first);
+// The left side of an equation, "0" when it has no unknowns.
+Formula leftSide(const Row& equation);
+// "2x + 3y = 8".
+Formula equation(const Row& equation);
+// An unknown that depends on free ones, the unknowns first: "(x − 3)/2", "z − 2", "(3 − x)/2".
+Formula expression(const VariableExpression& expression);
+// "{(x, (3 − x)/2) : x ∈ ℝ}".
+Formula solutionSet(const std::vector<VariableExpression>& unknowns);
+
+// The formula as one line of text; a fraction is written a/b, with parentheses where the line
+// would read otherwise ("(3 − x)/2", "(3/4)x", "(1/2)·3", "−11/(−11)").
+std::string plainText(const Formula& formula);
+// The number of characters `text` takes in a monospace font (one per UTF-8 code point).
+std::size_t textWidth(std::string_view text);
+
+}  // namespace linear

@@ -1,0 +1,26 @@
+// A solution as plain text, in Portuguese: what the clipboard and screen readers get, and what
+// the window's answer shows.
+//
+// answerText: the kind of system in a sentence, then one line per unknown: its value as a
+// reduced fraction with its decimal (see valueText in number_text.h), or, with infinitely many
+// solutions, which unknowns are free, how the others depend on them and the solution set. When
+// a decimal is rounded, a last line says how.
+// stepsText: the worded steps (wordedSteps), each section under its heading, steps numbered; the
+// mathematics in lines for a monospace font, columns aligned, each operation beside the
+// equation it changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/solution.h"
+#include "wording/worded_steps.h"
+
+namespace linear {
+
+std::string answerText(const Solution& solution);
+std::string stepsText(const std::vector<WordedSection>& sections);
+// One block of a step, lines joined by "\n", as stepsText writes it without its indent.
+std::string blockText(const Block& block);
+
+}  // namespace linear

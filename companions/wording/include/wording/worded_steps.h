@@ -1,0 +1,65 @@
+// A solution's trace as the student reads it: each step a sentence in Portuguese and the
+// mathematics under it as blocks of formulas (a system with the operation beside it, a
+// determinant, equalities aligned at "="). Both renderers, plain text and the window's typeset
+// view, draw these blocks; neither words a step itself.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "solver/solution.h"
+#include "wording/formula.h"
+
+namespace linear {
+
+enum class Align { Left, Center, Right };
+
+// Cells in rows and columns; every row has one cell per alignment.
+struct Grid {
+    std::vector<std::vector<Formula>> rows;
+    std::vector<Align> alignment;
+};
+
+// The system, the equations an operation changed, and the operation as on the board
+// ("E₂ ← 2·E₂ − 3·E₁"); `operation` is empty when the system is only written.
+struct SystemBlock {
+    Grid grid;
+    std::vector<std::size_t> changed;
+    Formula operation;
+};
+
+// "D = " and the entries between bars.
+struct DeterminantBlock {
+    Formula name;
+    Grid entries;
+};
+
+struct Equality {
+    Formula left;  // empty on a line that goes on from the one above: "  = −2 − 9 = −11"
+    Formula right;
+};
+struct Equalities {
+    std::vector<Equality> lines;
+};
+
+using Block = std::variant<SystemBlock, DeterminantBlock, Equalities>;
+
+struct WordedStep {
+    std::string sentence;
+    std::vector<Block> blocks;
+};
+
+struct WordedSection {
+    std::string heading;
+    std::vector<WordedStep> steps;
+};
+
+// The elimination, then Cramer's rule.
+std::vector<WordedSection> wordedSteps(const Solution& solution);
+
+// The system as a grid: terms, signs between them, "=" and the constant in columns.
+Grid systemGrid(const Matrix& system);
+
+}  // namespace linear

@@ -1,0 +1,199 @@
+#include "wording/formula.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "solver/solution.h"
+
+namespace linear {
+namespace {
+
+Piece piece(Piece::Kind kind, std::string text) {
+    return Piece{kind, std::move(text), {}, {}};
+}
+
+Formula digits(const mpz_class& magnitude) {
+    return {piece(Piece::Kind::Number, magnitude.get_str(10))};
+}
+
+// A coefficient's magnitude times the unknown: "x", "2x", "(3/4)x" (stacked when typeset).
+Formula magnitudeTerm(const mpq_class& coefficient, std::size_t column) {
+    const mpq_class magnitude = abs(coefficient);
+    Formula formula = magnitude == 1 ? Formula{} : number(magnitude);
+    append(formula, unknown(column));
+    return formula;
+}
+
+bool hasOperator(const Formula& formula) {
+    return std::any_of(formula.begin(), formula.end(), [](const Piece& part) {
+        return part.kind == Piece::Kind::Fraction ||
+               (part.kind == Piece::Kind::Symbol && part.text.find(' ') != std::string::npos);
+    });
+}
+
+bool isNegativeStart(const Formula& formula) {
+    return !formula.empty() && formula.front().kind == Piece::Kind::Symbol &&
+           formula.front().text == Minus;
+}
+
+std::string grouped(const Formula& formula, bool needsParentheses) {
+    const std::string text = plainText(formula);
+    return needsParentheses ? "(" + text + ")" : text;
+}
+
+}  // namespace
+
+Formula symbol(std::string_view text) {
+    return {piece(Piece::Kind::Symbol, std::string(text))};
+}
+
+Formula unknown(std::size_t column) {
+    return {piece(Piece::Kind::Unknown, std::string(UnknownNames[column]))};
+}
+
+Formula fraction(Formula numerator, Formula denominator) {
+    return {Piece{Piece::Kind::Fraction, {}, std::move(numerator), std::move(denominator)}};
+}
+
+void append(Formula& formula, const Formula& more) {
+    formula.insert(formula.end(), more.begin(), more.end());
+}
+
+void append(Formula& formula, Formula&& more) {
+    formula.insert(formula.end(), std::make_move_iterator(more.begin()),
+                   std::make_move_iterator(more.end()));
+}
+
+Formula number(const mpq_class& value) {
+    Formula formula = value < 0 ? symbol(Minus) : Formula{};
+    if (value.get_den() == 1)
+        append(formula, digits(abs(value.get_num())));
+    else
+        append(formula, fraction(digits(abs(value.get_num())), digits(value.get_den())));
+    return formula;
+}
+
+Formula factor(const mpq_class& value) {
+    if (value >= 0) return number(value);
+    Formula formula = symbol("(");
+    append(formula, number(value));
+    append(formula, symbol(")"));
+    return formula;
+}
+
+Formula term(const mpq_class& coefficient, std::size_t column, bool first) {
+    Formula formula;
+    if (first)
+        formula = coefficient < 0 ? symbol(Minus) : Formula{};
+    else
+        formula = symbol(coefficient < 0 ? " \u2212 " : " + ");
+    append(formula, magnitudeTerm(coefficient, column));
+    return formula;
+}
+
+Formula leftSide(const Row& equation) {
+    Formula formula;
+    for (std::size_t j = 0; j + 1 < equation.size(); ++j) {
+        if (equation[j] != 0) append(formula, term(equation[j], j, formula.empty()));
+    }
+    return formula.empty() ? digits(0) : formula;
+}
+
+Formula equation(const Row& equation) {
+    Formula formula = leftSide(equation);
+    append(formula, symbol(" = "));
+    append(formula, number(equation.back()));
+    return formula;
+}
+
+Formula expression(const VariableExpression& expression) {
+    mpz_class denominator = expression.constant.get_den();
+    for (const mpq_class& coefficient : expression.coefficients)
+        denominator = lcm(denominator, coefficient.get_den());
+
+    std::vector<std::pair<mpq_class, std::optional<std::size_t>>> terms;
+    for (std::size_t j = 0; j < expression.coefficients.size(); ++j) {
+        if (expression.coefficients[j] != 0)
+            terms.emplace_back(expression.coefficients[j] * denominator, j);
+    }
+    // The constant goes last, unless it is positive and the unknowns would open with a minus.
+    const mpq_class constant = expression.constant * denominator;
+    if (constant != 0) {
+        if (constant > 0 && !terms.empty() && terms.front().first < 0)
+            terms.emplace(terms.begin(), constant, std::nullopt);
+        else
+            terms.emplace_back(constant, std::nullopt);
+    }
+    if (terms.empty()) return digits(0);
+
+    // A single negative term takes its minus out of the fraction: "−2x/3".
+    const bool negated = terms.size() == 1 && terms.front().first < 0 && denominator != 1;
+    Formula sum;
+    for (const auto& [coefficient, column] : terms) {
+        const mpq_class written = negated ? mpq_class(-coefficient) : coefficient;
+        if (column) {
+            append(sum, term(written, *column, sum.empty()));
+        } else if (sum.empty()) {
+            append(sum, number(written));
+        } else {
+            append(sum, symbol(written < 0 ? " \u2212 " : " + "));
+            append(sum, number(abs(written)));
+        }
+    }
+    if (denominator == 1) return sum;
+    Formula formula = negated ? symbol(Minus) : Formula{};
+    append(formula, fraction(std::move(sum), digits(denominator)));
+    return formula;
+}
+
+Formula solutionSet(const std::vector<VariableExpression>& unknowns) {
+    Formula formula = symbol("{(");
+    Formula free;
+    for (std::size_t column = 0; column < unknowns.size(); ++column) {
+        if (column > 0) append(formula, symbol(", "));
+        if (unknowns[column].free) {
+            append(formula, unknown(column));
+            if (!free.empty()) append(free, symbol(", "));
+            append(free, unknown(column));
+        } else {
+            append(formula, expression(unknowns[column]));
+        }
+    }
+    append(formula, symbol(") : "));
+    append(formula, free);
+    append(formula, symbol(" \u2208 \u211D}"));
+    return formula;
+}
+
+std::string plainText(const Formula& formula) {
+    std::string text;
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const Piece& part = formula[i];
+        if (part.kind != Piece::Kind::Fraction) {
+            text += part.text;
+            continue;
+        }
+        // "(3/4)x" and "(1/2)·(−1)": a fraction that multiplies what follows.
+        const bool multiplies =
+            i + 1 < formula.size() &&
+            (formula[i + 1].kind == Piece::Kind::Unknown || formula[i + 1].text.starts_with("·"));
+        const std::string written =
+            grouped(part.numerator, hasOperator(part.numerator)) + "/" +
+            grouped(part.denominator, hasOperator(part.denominator) ||
+                                          isNegativeStart(part.denominator) ||
+                                          part.denominator.size() > 1);
+        text += multiplies ? "(" + written + ")" : written;
+    }
+    return text;
+}
+
+std::size_t textWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
+}
+
+}  // namespace linear

@@ -1,0 +1,83 @@
+#include "wording/number_text.h"
+
+#include <array>
+#include <string_view>
+
+#include "wording/formula.h"
+
+namespace linear {
+namespace {
+
+constexpr std::array<std::string_view, 10> Superscripts{"⁰", "¹", "²", "³", "⁴",
+                                                        "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+mpz_class powerOfTen(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+mpz_class roundedQuotient(const mpz_class& numerator, const mpz_class& denominator) {
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
+std::string sign(const mpq_class& value) {
+    return value < 0 ? std::string(Minus) : std::string();
+}
+
+// For 0 < |value| < 10⁻⁶: m·10^e with m of two significant digits, rounded like the decimals.
+DecimalText scientificText(const mpq_class& value) {
+    const mpz_class numerator = abs(value.get_num());
+    const mpz_class& denominator = value.get_den();
+    // |value| = numerator/denominator lies in [10^e, 10^(e+1)), e < 0.
+    // A count of digits, far below what an unsigned long holds on every platform.
+    auto belowOne =
+        static_cast<unsigned long>(denominator.get_str(10).size() - numerator.get_str(10).size());
+    if (numerator * powerOfTen(belowOne) < denominator) ++belowOne;
+    const mpz_class scaled = numerator * powerOfTen(belowOne + 1);
+    mpz_class mantissa = roundedQuotient(scaled, denominator);
+    const bool exact = scaled % denominator == 0;
+    if (mantissa == 100) {
+        mantissa = 10;
+        --belowOne;
+    }
+    std::string text = sign(value) + mpz_class(mantissa / 10).get_str(10);
+    if (!exact || mantissa % 10 != 0) text.append(",").append(mpz_class(mantissa % 10).get_str(10));
+    text += "·10⁻";
+    for (const char digit : std::to_string(belowOne))
+        text += Superscripts[static_cast<std::size_t>(digit - '0')];
+    return {text, exact, true};
+}
+
+}  // namespace
+
+std::string fractionText(const mpq_class& value) {
+    return sign(value) + mpq_class(abs(value)).get_str(10);
+}
+
+DecimalText decimalText(const mpq_class& value) {
+    const mpz_class scale = powerOfTen(DecimalPlaces);
+    const mpz_class scaled = abs(value.get_num()) * scale;
+    const mpz_class& denominator = value.get_den();
+    const bool exact = scaled % denominator == 0;
+    const mpz_class rounded = roundedQuotient(scaled, denominator);
+    if (rounded == 0 && value != 0) return scientificText(value);
+
+    std::string digits = mpz_class(rounded % scale).get_str(10);
+    digits.insert(0, DecimalPlaces - digits.size(), '0');
+    if (exact) {
+        const std::size_t last = digits.find_last_not_of('0');
+        digits.erase(last == std::string::npos ? 0 : last + 1);
+    }
+    std::string text = sign(value) + mpz_class(rounded / scale).get_str(10);
+    if (!digits.empty()) text += "," + digits;
+    return {text, exact, false};
+}
+
+std::string valueText(const mpq_class& value) {
+    if (value.get_den() == 1) return fractionText(value);
+    const DecimalText decimal = decimalText(value);
+    return fractionText(value) + (decimal.exact ? " = " : " ≈ ") + decimal.text;
+}
+
+}  // namespace linear

@@ -1,0 +1,171 @@
+#include "wording/solution_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "word_list.h"
+#include "wording/formula.h"
+#include "wording/number_text.h"
+#include "wording/worded_steps.h"
+
+namespace linear {
+namespace {
+
+constexpr const char* Indent = "     ";
+constexpr const char* BesideSystem = "    ";
+
+std::string uniqueAnswer(const std::vector<mpq_class>& values) {
+    std::string text = "Sistema possível e determinado: uma única solução.";
+    bool rounded = false;
+    bool scientific = false;
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        text.append("\n")
+            .append(UnknownNames[column])
+            .append(" = ")
+            .append(valueText(values[column]));
+        if (values[column].get_den() == 1) continue;
+        const DecimalText decimal = decimalText(values[column]);
+        rounded = rounded || !decimal.exact;
+        scientific = scientific || (decimal.scientific && !decimal.exact);
+    }
+    if (scientific)
+        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
+                "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
+    else if (rounded)
+        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+    return text;
+}
+
+std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
+    std::vector<std::string> free;
+    std::string dependent;
+    for (std::size_t column = 0; column < general.size(); ++column) {
+        const std::string name(UnknownNames[column]);
+        if (general[column].free)
+            free.push_back(name);
+        else
+            dependent += "\n" + name + " = " + plainText(expression(general[column]));
+    }
+    const std::string freeSentence =
+        free.size() == 1
+            ? "A incógnita " + free.front() + " é livre: pode ter qualquer valor."
+            : "As incógnitas " + wordList(free) + " são livres: podem ter quaisquer valores.";
+    return "Sistema possível e indeterminado: infinitas soluções.\n" + freeSentence + dependent +
+           "\nS = " + plainText(solutionSet(general));
+}
+
+std::string padded(const std::string& text, std::size_t width, Align align) {
+    const std::size_t gap = width - std::min(width, textWidth(text));
+    switch (align) {
+        case Align::Left:
+            return text + std::string(gap, ' ');
+        case Align::Center:
+            return std::string(gap / 2, ' ') + text + std::string(gap - gap / 2, ' ');
+        case Align::Right:
+            return std::string(gap, ' ') + text;
+    }
+    return text;
+}
+
+// One line per row; empty columns take no room, and a column of cells is one space from the next.
+std::vector<std::string> gridLines(const Grid& grid, std::string_view separator) {
+    std::vector<std::size_t> widths(grid.alignment.size(), 0);
+    for (const auto& row : grid.rows) {
+        for (std::size_t j = 0; j < row.size(); ++j)
+            widths[j] = std::max(widths[j], textWidth(plainText(row[j])));
+    }
+    std::vector<std::string> lines;
+    for (const auto& row : grid.rows) {
+        std::string line;
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            if (widths[j] == 0) continue;
+            if (!line.empty()) line += separator;
+            line += padded(plainText(row[j]), widths[j], grid.alignment[j]);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct PlainBlock {
+    std::vector<std::string> operator()(const SystemBlock& block) const {
+        std::vector<std::string> lines = gridLines(block.grid, " ");
+        if (!block.changed.empty())
+            lines[block.changed.front()] += BesideSystem + plainText(block.operation);
+        return lines;
+    }
+
+    std::vector<std::string> operator()(const DeterminantBlock& block) const {
+        const std::string name = plainText(block.name) + " = ";
+        const std::size_t nameRow = (block.entries.rows.size() - 1) / 2;
+        std::vector<std::string> lines;
+        for (const std::string& entries : gridLines(block.entries, "  ")) {
+            const bool named = lines.size() == nameRow;
+            lines.push_back((named ? name : std::string(textWidth(name), ' ')) + "|  " + entries +
+                            "  |");
+        }
+        return lines;
+    }
+
+    std::vector<std::string> operator()(const Equalities& block) const {
+        std::size_t width = 0;
+        for (const Equality& line : block.lines)
+            width = std::max(width, textWidth(plainText(line.left)));
+        std::vector<std::string> lines;
+        for (const Equality& line : block.lines)
+            lines.push_back(padded(plainText(line.left), width, Align::Right) + " = " +
+                            plainText(line.right));
+        return lines;
+    }
+};
+
+std::string sectionText(const WordedSection& section) {
+    std::string text = section.heading + "\n";
+    for (std::size_t i = 0; i < section.steps.size(); ++i) {
+        const WordedStep& step = section.steps[i];
+        text.append("\n")
+            .append(std::to_string(i + 1))
+            .append(". ")
+            .append(step.sentence)
+            .append("\n");
+        for (const Block& block : step.blocks) {
+            for (const std::string& line : std::visit(PlainBlock{}, block))
+                text += Indent + line + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string answerText(const Solution& solution) {
+    switch (solution.kind) {
+        case SolutionKind::Unique:
+            return uniqueAnswer(solution.values);
+        case SolutionKind::None:
+            return "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
+                   "todas as equações ao mesmo tempo.";
+        case SolutionKind::Infinite:
+            return infiniteAnswer(solution.general);
+    }
+    return {};
+}
+
+std::string blockText(const Block& block) {
+    std::string text;
+    for (const std::string& line : std::visit(PlainBlock{}, block))
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+std::string stepsText(const std::vector<WordedSection>& sections) {
+    std::string text;
+    for (const WordedSection& section : sections)
+        text.append(text.empty() ? "" : "\n").append(sectionText(section));
+    return text;
+}
+
+}  // namespace linear

@@ -1,0 +1,396 @@
+// The wording of a solution in plain text, the text the clipboard and screen readers get:
+// whole renders of typical systems, compared with what a teacher would write on the board.
+#include "wording/solution_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/solve.h"
+#include "test_support/rational_literal.h"
+#include "wording/formula.h"
+
+namespace {
+
+struct GoldenCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::string_view steps;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StepsText : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(StepsText, WritesTheMethodAsOnTheBoard) {
+    EXPECT_EQ(
+        linear::stepsText(linear::wordedSteps(linear::solveSystem(matrix(GetParam().system)))),
+        GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, StepsText,
+    testing::Values(
+        // two equations, a zero pivot swapped away
+        GoldenCase{"UniqueWithPivotSwap",
+                   {{"0", "2", "4"}, {"3", "1", "5"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
+          2y = 4
+     3x +  y = 5
+
+2. Simplifique a equação 1, dividindo-a por 2:
+          y = 2    E₁ ← E₁ ÷ 2
+     3x + y = 5
+
+3. O coeficiente de x na equação 1 é zero: troque de lugar as equações 1 e 2:
+     3x + y = 5    E₁ ↔ E₂
+          y = 2
+
+4. Da equação 2, isole y:
+     y = 2
+
+5. Na equação 1, substitua y = 2 para isolar x:
+     3x + 2 = 5
+         3x = 3
+          x = 1
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas:
+     D = |  0  2  |
+         |  3  1  |
+     D = 0·1 − 2·3
+       = 0 − 6 = −6
+
+2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:
+     Dx = |  4  2  |
+          |  5  1  |
+     Dx = 4·1 − 2·5
+        = 4 − 10 = −6
+
+3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:
+     Dy = |  0  4  |
+          |  3  5  |
+     Dy = 0·5 − 4·3
+        = 0 − 12 = −12
+
+4. Divida cada determinante por D:
+     x = Dx/D = −6/(−6) = 1
+     y = Dy/D = −12/(−6) = 2
+)"},
+        // elimination stops at the first false equation
+        GoldenCase{"FalseEquationEarly",
+                   {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:
+     x + y + z = 1
+     x + y + z = 2
+     x − y     = 0
+
+2. Elimine x da equação 2: subtraia a equação 1:
+     x + y + z = 1
+             0 = 1    E₂ ← E₂ − E₁
+     x − y     = 0
+
+3. A equação 2 ficou 0 = 1, uma igualdade falsa: o sistema é impossível, não tem solução.
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:
+         |  1   1  1  |
+     D = |  1   1  1  |
+         |  1  −1  0  |
+     D = 1·1·0 + 1·1·1 + 1·1·(−1) − 1·1·1 − 1·1·(−1) − 1·1·0
+       = 0 + 1 − 1 − 1 + 1 − 0 = 0
+
+2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
+)"},
+        // one free unknown, the other written with the unknown first
+        GoldenCase{"OneFreeUnknown",
+                   {{"1", "-2", "3"}, {"2", "-4", "6"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
+      x − 2y = 3
+     2x − 4y = 6
+
+2. Simplifique a equação 2, dividindo-a por 2:
+     x − 2y = 3
+     x − 2y = 3    E₂ ← E₂ ÷ 2
+
+3. Elimine x da equação 2: subtraia a equação 1:
+     x − 2y = 3
+          0 = 0    E₂ ← E₂ − E₁
+
+4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
+
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; x fica livre:
+     y = (x − 3)/2
+     S = {(x, (x − 3)/2) : x ∈ ℝ}
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas:
+     D = |  1  −2  |
+         |  2  −4  |
+     D = 1·(−4) − (−2)·2
+       = −4 + 4 = 0
+
+2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
+)"},
+        // two free unknowns and an equation typed as 0 = 0
+        GoldenCase{"TwoFreeUnknowns",
+                   {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:
+      x + 2y + 3z =  6
+                0 =  0
+     2x + 4y + 6z = 12
+
+2. Simplifique a equação 3, dividindo-a por 2:
+     x + 2y + 3z = 6
+               0 = 0
+     x + 2y + 3z = 6    E₃ ← E₃ ÷ 2
+
+3. Elimine x da equação 3: subtraia a equação 1:
+     x + 2y + 3z = 6
+               0 = 0
+               0 = 0    E₃ ← E₃ − E₁
+
+4. As equações 2 e 3 ficaram 0 = 0, que vale para quaisquer valores: podem ser deixadas de lado.
+
+5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z ficam livres:
+     x = 6 − 2y − 3z
+     S = {(6 − 2y − 3z, y, z) : y, z ∈ ℝ}
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:
+         |  1  2  3  |
+     D = |  0  0  0  |
+         |  2  4  6  |
+     D = 1·0·6 + 2·0·2 + 3·0·4 − 3·0·2 − 1·0·4 − 2·0·6
+       = 0 + 0 + 0 − 0 − 0 − 0 = 0
+
+2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
+)"},
+        // fractions cleared first, a negative leading term attached to its sign
+        GoldenCase{"Fractions",
+                   {{"1/2", "1/3", "1"}, {"1", "-1", "0"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
+     (1/2)x + (1/3)y = 1
+          x −      y = 0
+
+2. Multiplique a equação 1 por 6 para tirar as frações:
+     3x + 2y = 6    E₁ ← 6·E₁
+      x −  y = 0
+
+3. Elimine x da equação 2: multiplique-a por 3 e subtraia a equação 1:
+     3x +  2y =  6
+          −5y = −6    E₂ ← 3·E₂ − E₁
+
+4. Multiplique a equação 2 por −1:
+     3x + 2y = 6
+          5y = 6    E₂ ← −E₂
+
+5. Da equação 2, isole y:
+     5y = 6
+      y = 6/5
+
+6. Na equação 1, substitua y = 6/5 para isolar x:
+     3x + 2·6/5 = 6
+             3x = 18/5
+              x = 6/5
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas:
+     D = |  1/2  1/3  |
+         |    1   −1  |
+     D = (1/2)·(−1) − (1/3)·1
+       = −1/2 − 1/3 = −5/6
+
+2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:
+     Dx = |  1  1/3  |
+          |  0   −1  |
+     Dx = 1·(−1) − (1/3)·0
+        = −1 − 0 = −1
+
+3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:
+     Dy = |  1/2  1  |
+          |    1  0  |
+     Dy = (1/2)·0 − 1·1
+        = 0 − 1 = −1
+
+4. Divida cada determinante por D:
+     x = Dx/D = −1/(−5/6) = 6/5
+     y = Dy/D = −1/(−5/6) = 6/5
+)"},
+        // back substitution of two values, Sarrus' rule
+        GoldenCase{"ThreeUnknownsBySarrus",
+                   {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:
+      x + y +  z = 34
+     2x + y +  z = 46
+      x − y + 3z = 64
+
+2. Elimine x da equação 2: some a equação 1 multiplicada por −2:
+     x +  y +  z =  34
+         −y −  z = −22    E₂ ← E₂ − 2·E₁
+     x −  y + 3z =  64
+
+3. Multiplique a equação 2 por −1:
+     x + y +  z = 34
+         y +  z = 22    E₂ ← −E₂
+     x − y + 3z = 64
+
+4. Elimine x da equação 3: subtraia a equação 1:
+     x +   y +  z = 34
+           y +  z = 22
+         −2y + 2z = 30    E₃ ← E₃ − E₁
+
+5. Simplifique a equação 3, dividindo-a por −2:
+     x + y + z =  34
+         y + z =  22
+         y − z = −15    E₃ ← E₃ ÷ (−2)
+
+6. Elimine y da equação 3: subtraia a equação 2:
+     x + y +   z =  34
+         y +   z =  22
+             −2z = −37    E₃ ← E₃ − E₂
+
+7. Multiplique a equação 3 por −1:
+     x + y +  z = 34
+         y +  z = 22
+             2z = 37    E₃ ← −E₃
+
+8. Da equação 3, isole z:
+     2z = 37
+      z = 37/2
+
+9. Na equação 2, substitua z = 37/2 para isolar y:
+     y + 37/2 = 22
+            y = 7/2
+
+10. Na equação 1, substitua y = 7/2 e z = 37/2 para isolar x:
+     x + 7/2 + 37/2 = 34
+                  x = 12
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:
+         |  1   1  1  |
+     D = |  2   1  1  |
+         |  1  −1  3  |
+     D = 1·1·3 + 1·1·1 + 1·2·(−1) − 1·1·1 − 1·1·(−1) − 1·2·3
+       = 3 + 1 − 2 − 1 + 1 − 6 = −4
+
+2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:
+          |  34   1  1  |
+     Dx = |  46   1  1  |
+          |  64  −1  3  |
+     Dx = 34·1·3 + 1·1·64 + 1·46·(−1) − 1·1·64 − 34·1·(−1) − 1·46·3
+        = 102 + 64 − 46 − 64 + 34 − 138 = −48
+
+3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:
+          |  1  34  1  |
+     Dy = |  2  46  1  |
+          |  1  64  3  |
+     Dy = 1·46·3 + 34·1·1 + 1·2·64 − 1·46·1 − 1·1·64 − 34·2·3
+        = 138 + 34 + 128 − 46 − 64 − 204 = −14
+
+4. Calcule Dz, o determinante com a coluna de z trocada pelos termos independentes:
+          |  1   1  34  |
+     Dz = |  2   1  46  |
+          |  1  −1  64  |
+     Dz = 1·1·64 + 1·46·1 + 34·2·(−1) − 34·1·1 − 1·46·(−1) − 1·2·64
+        = 64 + 46 − 68 − 34 + 46 − 128 = −74
+
+5. Divida cada determinante por D:
+     x = Dx/D = −48/(−4) = 12
+     y = Dy/D = −14/(−4) = 7/2
+     z = Dz/D = −74/(−4) = 37/2
+)"}));
+
+struct AnswerCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::string_view answer;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AnswerText : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerText, TellsTheKindAndTheValues) {
+    EXPECT_EQ(linear::answerText(linear::solveSystem(matrix(GetParam().system))),
+              GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AnswerText,
+    testing::Values(
+        AnswerCase{"Whole",
+                   {{"1", "1", "111"}, {"1", "-1", "33"}},
+                   "Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"},
+        AnswerCase{"Terminating",
+                   {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
+                   "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\n"
+                   "z = 37/2 = 18,5"},
+        AnswerCase{
+            "Rounded",
+            {{"3", "0", "1"}, {"0", "1", "-2"}},
+            "Sistema possível e determinado: uma única solução.\nx = 1/3 ≈ 0,333333\ny = −2\n"
+            "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
+            "5 ou mais."},
+        AnswerCase{
+            "TinyDecimals",
+            {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}},
+            "Sistema possível e determinado: uma única solução.\n"
+            "x = −3/2500000000 = −1,2·10⁻⁹\ny = 1/3000000000 ≈ 3,3·10⁻¹⁰\n"
+            "≈ indica valor aproximado, com 6 casas decimais, ou com 2 algarismos significativos "
+            "quando o valor é muito pequeno: o último algarismo sobe um quando o seguinte é 5 ou "
+            "mais."},
+        AnswerCase{"Impossible",
+                   {{"1", "1", "2"}, {"1", "1", "3"}},
+                   "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
+                   "todas as equações ao mesmo tempo."},
+        AnswerCase{"OneFree",
+                   {{"1", "1", "2"}, {"2", "2", "4"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "A incógnita x é livre: pode ter qualquer valor.\ny = 2 − x\n"
+                   "S = {(x, 2 − x) : x ∈ ℝ}"},
+        AnswerCase{"TwoFree",
+                   {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "As incógnitas y e z são livres: podem ter quaisquer valores.\nx = 6 − 2y − 3z\n"
+                   "S = {(6 − 2y − 3z, y, z) : y, z ∈ ℝ}"},
+        AnswerCase{"AllFree",
+                   {{"0", "0", "0"}, {"0", "0", "0"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "As incógnitas x e y são livres: podem ter quaisquer valores.\n"
+                   "S = {(x, y) : x, y ∈ ℝ}"}));
+
+TEST(FormulaText, ParenthesisesOnlyWhereTheLineWouldReadOtherwise) {
+    const linear::Row equation{rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")};
+    EXPECT_EQ(linear::plainText(linear::equation(equation)), "−(3/4)x + (1/2)y − z = 1/3");
+    EXPECT_EQ(linear::plainText(linear::equation({0, rational("-5"), rational("-10")})),
+              "−5y = −10");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "window/companion_launch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <array>
+#include <string_view>
+
+#include "application/program_files.h"
+#include "application/qt_text.h"
+
+namespace ui {
+namespace {
+
+// In the order of the Companion values.
+constexpr std::array<std::string_view, 2> CompanionBaseNames{"bivalo", "trivalo"};
+
+}  // namespace
+
+QString CompanionFileName(Companion companion) {
+    return ToQString(CompanionBaseNames[static_cast<std::size_t>(companion)]) +
+           ToQString(programFileSuffix());
+}
+
+QString ResolveProgram(const QString& fileName, const QString& quizDirectory,
+                       const QString& searchPath) {
+    const QStringList directories =
+        QStringList{quizDirectory} + searchPath.split(QDir::listSeparator());
+    for (const QString& directory : directories) {
+        if (QDir::isRelativePath(directory)) {
+            continue;
+        }
+        const QFileInfo candidate(QDir(directory).filePath(fileName));
+        if (candidate.isFile() && candidate.isExecutable()) {
+            return candidate.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+void StartCompanion(Companion companion) {
+    const QString program =
+        ResolveProgram(CompanionFileName(companion), QCoreApplication::applicationDirPath(),
+                       qEnvironmentVariable("PATH"));
+    if (!program.isEmpty()) {
+        QProcess::startDetached(program, {});
+    }
+}
+
+}  // namespace ui

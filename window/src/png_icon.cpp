@@ -1,0 +1,18 @@
+#include "png_icon.h"
+
+#include <QImageReader>
+#include <QPixmap>
+
+namespace ui {
+
+QIcon PngIcon(const QString& nameForSize, std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (const int size : sizes) {
+        QImageReader reader(nameForSize.arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+}  // namespace ui

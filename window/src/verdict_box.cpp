@@ -1,0 +1,99 @@
+#include "window/verdict_box.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <optional>
+
+#include "application/frame_margins.h"
+
+namespace ui {
+namespace {
+
+// A dialog frame: a title and a close box, nothing to minimize, maximize or resize.
+constexpr Qt::WindowFlags VerdictBoxFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Sized by the text's own wrapping rather than QLabel's, which narrows short texts to look
+// balanced and would break a one-line verdict in two.
+QLabel* MessageLabel(const QString& message, int wrapWidth) {
+    auto* label = new QLabel(message);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
+                                                           Qt::TextWordWrap, message);
+    label->setFixedSize(needed.size());
+    return label;
+}
+
+// Where the window manager states the frame it gives the box, the client area is placed by it;
+// elsewhere Qt's frame geometry is the frame.
+void CentreFrame(QWidget& box, QPoint centre) {
+    const std::optional<QMargins> margins = windowManagerFrameMargins(*box.windowHandle());
+    if (!margins) {
+        QRect frame(QPoint(), box.frameGeometry().size());
+        frame.moveCenter(centre);
+        box.move(frame.topLeft());
+        return;
+    }
+    // The box's fixed size, not its geometry, which may be a transient one announced while the
+    // manager frames it.
+    QRect frame(QPoint(), box.minimumSize().grownBy(*margins));
+    frame.moveCenter(centre);
+    box.setGeometry(frame.marginsRemoved(*margins));
+}
+
+// A manager that could not state the frame beforehand has framed the box by the time it is
+// exposed; then the box is centred again, once.
+class CentreOnceFramed : public QObject {
+public:
+    CentreOnceFramed(QWidget& box, QPoint centre) : m_box(box), m_centre(centre) {
+        m_box.windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_box.windowHandle()->isExposed()) {
+            window->removeEventFilter(this);
+            CentreFrame(m_box, m_centre);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_box;
+    QPoint m_centre;
+};
+
+}  // namespace
+
+void ShowVerdictMessage(QWidget* parent, const QString& message) {
+    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = screen->geometry();
+
+    QDialog box(parent, VerdictBoxFlags);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    auto* layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(MessageLabel(message, screenArea.width() / 2));
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    // Polished and given its platform window now rather than when shown, so that the size it is
+    // centred by is the size it shows, frame included where the platform already knows the frame.
+    box.ensurePolished();
+    box.adjustSize();
+    box.winId();
+    CentreFrame(box, screenArea.center());
+    const CentreOnceFramed centring(box, screenArea.center());
+    box.exec();
+}
+
+}  // namespace ui
