@@ -17,25 +17,25 @@ constexpr const char* BesideSystem = "    ";
 
 std::string uniqueAnswer(const std::vector<mpq_class>& values) {
     std::string text = "Sistema possível e determinado: uma única solução.";
-    bool rounded = false;
-    bool scientific = false;
     for (std::size_t column = 0; column < values.size(); ++column) {
         text.append("\n")
             .append(UnknownNames[column])
             .append(" = ")
             .append(valueText(values[column]));
-        if (values[column].get_den() == 1) continue;
-        const DecimalText decimal = decimalText(values[column]);
-        rounded = rounded || !decimal.exact;
-        scientific = scientific || (decimal.scientific && !decimal.exact);
     }
-    if (scientific)
-        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
-                " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
-                "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
-    else if (rounded)
-        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
-                " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+    switch (rounding(values)) {
+        case Rounding::None:
+            break;
+        case Rounding::Decimals:
+            text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                    " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+            break;
+        case Rounding::SignificantDigits:
+            text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                    " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
+                    "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
+            break;
+    }
     return text;
 }
 
