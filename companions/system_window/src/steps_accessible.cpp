@@ -32,7 +32,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && isValid() ? m_view->page().text(m_index) : QString();
+        return kind == QAccessible::Name && isValid() ? m_view->page().spokenText(m_index)
+                                                      : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 

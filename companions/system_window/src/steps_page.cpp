@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "wording/solution_text.h"
+#include "wording/spoken_text.h"
 
 namespace companions {
 
@@ -35,16 +35,15 @@ void StepsPage::build() {
         return;
     }
     for (const linear::WordedSection& section : m_sections) {
-        addText(Role::Heading, QString::fromStdString(section.heading), m_style.heading);
+        addWords(Role::Heading, section.heading, 0, m_style.heading);
         for (std::size_t i = 0; i < section.steps.size(); ++i) {
             const linear::WordedStep& step = section.steps[i];
-            addText(Role::Sentence,
-                    QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(step.sentence),
-                    m_style.text);
+            addWords(Role::Sentence, step.sentence, i + 1, m_style.text);
             for (const linear::Block& block : step.blocks) {
                 // A pixel around, for the antialiased edges of the glyphs.
                 const QSize size = m_math.size(block).toSize() + QSize(2, 2);
-                m_items.push_back({Role::Block, std::nullopt, QPalette::Text, &block, size, {}, 0});
+                m_items.push_back(
+                    {Role::Block, std::nullopt, QPalette::Text, &block, nullptr, 0, size, {}, 0});
             }
         }
     }
@@ -52,7 +51,16 @@ void StepsPage::build() {
 
 void StepsPage::addText(Role role, const QString& text, const QFont& font,
                         QPalette::ColorRole colour) {
-    m_items.push_back({role, WrappedLines(text, font), colour, nullptr, {}, {}, 0});
+    m_items.push_back({role, WrappedLines(text, font), colour, nullptr, nullptr, 0, {}, {}, 0});
+}
+
+// A step's sentence is numbered as the board numbers it.
+void StepsPage::addWords(Role role, const std::string& words, std::size_t number,
+                         const QFont& font) {
+    QString text = QString::fromStdString(words);
+    if (number > 0) text.prepend(QStringLiteral("%1. ").arg(number));
+    m_items.push_back(
+        {role, WrappedLines(text, font), QPalette::Text, nullptr, &words, number, {}, {}, 0});
 }
 
 int StepsPage::layOut(int width) {
@@ -91,10 +99,13 @@ std::optional<std::size_t> StepsPage::itemAt(int y) const {
     return std::nullopt;
 }
 
-QString StepsPage::text(std::size_t item) const {
+// Worded when asked, as a screen reader reads the page: a page of long numbers has many blocks.
+QString StepsPage::spokenText(std::size_t item) const {
     const Item& shown = m_items[item];
-    return shown.lines ? shown.lines->text()
-                       : QString::fromStdString(linear::blockText(*shown.block));
+    if (shown.block) return QString::fromStdString(linear::spokenBlock(*shown.block));
+    if (!shown.words) return shown.lines->text();
+    const QString spoken = QString::fromStdString(linear::spokenSentence(*shown.words));
+    return shown.number > 0 ? QStringLiteral("%1. ").arg(shown.number) + spoken : spoken;
 }
 
 void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& palette) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "system_window/wrapped_lines.h"
@@ -48,8 +49,8 @@ public:
 
     std::size_t count() const { return m_items.size(); }
     Role role(std::size_t item) const { return m_items[item].role; }
-    // What a screen reader reads: a block as its plain-text render.
-    QString text(std::size_t item) const;
+    // What a screen reader reads: the item's spoken text, its mathematics in words.
+    QString spokenText(std::size_t item) const;
     // As last laid out: where the item shows; for a block, the band it scrolls in.
     QRect rect(std::size_t item) const { return m_items[item].rect; }
     // The index of the item at `y`, if any.
@@ -68,6 +69,10 @@ private:
         std::optional<WrappedLines> lines;  // headings and sentences
         QPalette::ColorRole colour = QPalette::Text;
         const linear::Block* block = nullptr;  // one of m_sections'
+        // What a heading or a step's sentence says, and the step's number; none on a page of one
+        // sentence.
+        const std::string* words = nullptr;
+        std::size_t number = 0;
 
         QSize blockSize;
         QRect rect;
@@ -78,6 +83,7 @@ private:
     void build();
     void addText(Role role, const QString& text, const QFont& font,
                  QPalette::ColorRole colour = QPalette::Text);
+    void addWords(Role role, const std::string& words, std::size_t number, const QFont& font);
 
     std::vector<linear::WordedSection> m_sections;
     std::optional<QString> m_sentence;  // a page of one sentence, in place of sections

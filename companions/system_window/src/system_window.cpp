@@ -32,6 +32,7 @@
 #include "steps_view.h"
 #include "system_window/wrapped_text.h"
 #include "wording/solution_text.h"
+#include "wording/spoken_text.h"
 
 namespace companions {
 namespace {
@@ -274,12 +275,14 @@ void SystemWindow::createResultArea() {
     m_steps = new StepsView(m_content);
 }
 
-void SystemWindow::showAnswer(const QString& answer) {
+// A screen reader says the outcome, the answer's first line, as the answer's name when the focus
+// comes to it, and the rest as its description.
+void SystemWindow::showAnswer(const QString& answer, const QString& spoken) {
     m_answer->setText(answer);
-    const qsizetype firstLineEnd = answer.indexOf(QLatin1Char('\n'));
-    m_answer->setAccessibleName(answer.first(firstLineEnd < 0 ? answer.size() : firstLineEnd));
+    const qsizetype firstLineEnd = spoken.indexOf(QLatin1Char('\n'));
+    m_answer->setAccessibleName(spoken.first(firstLineEnd < 0 ? spoken.size() : firstLineEnd));
     m_answer->setAccessibleDescription(firstLineEnd < 0 ? QString()
-                                                        : answer.sliced(firstLineEnd + 1));
+                                                        : spoken.sliced(firstLineEnd + 1));
     fitAnswerArea();
 }
 
@@ -316,7 +319,7 @@ void SystemWindow::solve() {
         system[index / (m_unknowns + 1)][index % (m_unknowns + 1)] = std::get<mpq_class>(reading);
     }
     if (firstInvalid) {
-        showAnswer(QString());
+        showAnswer(QString(), QString());
         m_steps->clear();
         m_plainText.clear();
         m_copyButton->setEnabled(false);
@@ -328,7 +331,7 @@ void SystemWindow::solve() {
     const linear::Solution solution = linear::solveSystem(system);
     m_error->dismiss();
     const QString answer = toQString(linear::answerText(solution));
-    showAnswer(answer);
+    showAnswer(answer, toQString(linear::spokenAnswer(solution)));
     // The outcome is read at once where the keyboard is taken to it.
     m_answer->setFocus(Qt::OtherFocusReason);
     std::vector<linear::WordedSection> steps = linear::wordedSteps(solution);
@@ -343,7 +346,7 @@ void SystemWindow::clear() {
         markField(field, QString());
     }
     m_error->dismiss();
-    showAnswer(QString());
+    showAnswer(QString(), QString());
     m_steps->clear();
     m_plainText.clear();
     m_copyButton->setEnabled(false);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -58,16 +59,6 @@ qsizetype typesetBlocks(const QWidget& window) {
     return std::count_if(items.begin(), items.end(), [](const QAccessibleInterface* item) {
         return item->role() == QAccessible::Equation;
     });
-}
-// The lines of `texts` without their indents, the empty ones left out.
-QStringList shownLines(const QStringList& texts) {
-    QStringList lines;
-    for (const QString& text : texts) {
-        for (const QString& line : text.split(u'\n')) {
-            if (!line.trimmed().isEmpty()) lines << line.trimmed();
-        }
-    }
-    return lines;
 }
 // What "Copiar" puts on the clipboard, empty when it is disabled.
 QString copied(const QWidget& window) {
@@ -182,14 +173,32 @@ void TestSystemWindow::solvesOnEnter() {
     QVERIFY(text.contains(QStringLiteral("\nRegra de Cramer\n")));
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
 
-    // A screen reader reads the steps item by item, all that is copied, in the same order.
+    // A screen reader reads the steps item by item, in the order they are copied, each in words:
+    // a heading or sentence as shown where it holds no symbol, a block as it is spoken.
     const QList<QAccessibleInterface*> items = stepItems(window);
     QStringList read;
     for (const QAccessibleInterface* item : items) read << item->text(QAccessible::Name);
-    QCOMPARE(shownLines(read), shownLines({text.sliced(answer.size())}));
+    QStringList copiedTexts;
+    for (const QString& line : text.sliced(answer.size()).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(u' ')) copiedTexts << line;
+    }
+    QStringList readTexts;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i]->role() != QAccessible::Equation) readTexts << read[i];
+    }
+    QCOMPARE(readTexts.size(), copiedTexts.size());
+    for (qsizetype i = 0; i < readTexts.size(); ++i) {
+        if (!copiedTexts[i].contains(QRegularExpression(QStringLiteral("[−=/]|\\bD[xyz]\\b"))))
+            QCOMPARE(readTexts[i], copiedTexts[i]);
+    }
+    for (const QString& spoken : read)
+        QVERIFY2(!spoken.contains(QRegularExpression(QStringLiteral("[−=/·←|]"))),
+                 qPrintable(spoken));
     QCOMPARE(items.front()->role(), QAccessible::Heading);
     QCOMPARE(items[1]->role(), QAccessible::StaticText);
     QVERIFY(read[1].startsWith(QStringLiteral("1. Escreva o sistema")));
+    QCOMPARE(items[2]->role(), QAccessible::Equation);
+    QVERIFY(read[2].startsWith(QStringLiteral("E₁: ")));
 }
 
 void TestSystemWindow::invalidFieldStopsTheSolving_data() {
@@ -512,15 +521,21 @@ void TestSystemWindow::outcomeTakesTheKeyboard_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("rest");
     QTest::newRow("bivalo, one solution") << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
-                                          << "Sistema possível e determinado: uma única solução.";
+                                          << "Sistema possível e determinado: uma única solução."
+                                          << "x igual a 72.\ny igual a 39.";
     QTest::newRow("bivalo, no solution")
         << 2 << QStringList{"1", "1", "2", "2", "2", "5"}
         << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
-           "equações ao mesmo tempo.";
+           "equações ao mesmo tempo."
+        << "";
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"}
-        << "Sistema possível e indeterminado: infinitas soluções.";
+        << "Sistema possível e indeterminado: infinitas soluções."
+        << "A incógnita z é livre: pode ter qualquer valor.\nx igual a z.\ny igual a 3 menos 2 z.\n"
+           "S igual ao conjunto das ternas ordenadas z; 3 menos 2 z e z, tal que z pertence aos "
+           "reais.";
 }
 
 // Enter takes the keyboard to the answer, a read-only text named by the outcome, so that a
@@ -529,6 +544,7 @@ void TestSystemWindow::outcomeTakesTheKeyboard() {
     QFETCH(int, unknowns);
     QFETCH(QStringList, texts);
     QFETCH(QString, outcome);
+    QFETCH(QString, rest);
     companions::SystemWindow window(static_cast<std::size_t>(unknowns));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -543,7 +559,6 @@ void TestSystemWindow::outcomeTakesTheKeyboard() {
     QCOMPARE(read->role(), QAccessible::StaticText);
     QVERIFY(read->state().focused && read->state().readOnly);
     QCOMPARE(read->text(QAccessible::Name), outcome);
-    const QString rest = answerOf(window).sliced(outcome.size()).trimmed();
     QCOMPARE(read->text(QAccessible::Description), rest);
 
     QTest::keyClick(answer, Qt::Key_Tab);

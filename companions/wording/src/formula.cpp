@@ -150,21 +150,21 @@ Formula expression(const VariableExpression& expression) {
 }
 
 Formula solutionSet(const std::vector<VariableExpression>& unknowns) {
-    Formula formula = symbol("{(");
+    Formula formula = symbol(SetOpen);
     Formula free;
     for (std::size_t column = 0; column < unknowns.size(); ++column) {
-        if (column > 0) append(formula, symbol(", "));
+        if (column > 0) append(formula, symbol(SetComma));
         if (unknowns[column].free) {
             append(formula, unknown(column));
-            if (!free.empty()) append(free, symbol(", "));
+            if (!free.empty()) append(free, symbol(SetComma));
             append(free, unknown(column));
         } else {
             append(formula, expression(unknowns[column]));
         }
     }
-    append(formula, symbol(") : "));
+    append(formula, symbol(SetSuchThat));
     append(formula, free);
-    append(formula, symbol(" \u2208 \u211D}"));
+    append(formula, symbol(SetOfReals));
     return formula;
 }
 

@@ -26,7 +26,7 @@ std::string sign(const mpq_class& value) {
 }
 
 // For 0 < |value| < 10⁻⁶: m·10^e with m of two significant digits, rounded like the decimals.
-DecimalText scientificText(const mpq_class& value) {
+Decimal scientific(const mpq_class& value) {
     const mpz_class numerator = abs(value.get_num());
     const mpz_class& denominator = value.get_den();
     // |value| = numerator/denominator lies in [10^e, 10^(e+1)), e < 0.
@@ -41,27 +41,20 @@ DecimalText scientificText(const mpq_class& value) {
         mantissa = 10;
         --belowOne;
     }
-    std::string text = sign(value) + mpz_class(mantissa / 10).get_str(10);
-    if (!exact || mantissa % 10 != 0) text.append(",").append(mpz_class(mantissa % 10).get_str(10));
-    text += "·10⁻";
-    for (const char digit : std::to_string(belowOne))
-        text += Superscripts[static_cast<std::size_t>(digit - '0')];
-    return {text, exact, true};
+    Decimal parts{value < 0, mpz_class(mantissa / 10).get_str(10), {}, belowOne, exact};
+    if (!exact || mantissa % 10 != 0) parts.fraction = mpz_class(mantissa % 10).get_str(10);
+    return parts;
 }
 
 }  // namespace
 
-std::string fractionText(const mpq_class& value) {
-    return sign(value) + mpq_class(abs(value)).get_str(10);
-}
-
-DecimalText decimalText(const mpq_class& value) {
+Decimal decimal(const mpq_class& value) {
     const mpz_class scale = powerOfTen(DecimalPlaces);
     const mpz_class scaled = abs(value.get_num()) * scale;
     const mpz_class& denominator = value.get_den();
     const bool exact = scaled % denominator == 0;
     const mpz_class rounded = roundedQuotient(scaled, denominator);
-    if (rounded == 0 && value != 0) return scientificText(value);
+    if (rounded == 0 && value != 0) return scientific(value);
 
     std::string digits = mpz_class(rounded % scale).get_str(10);
     digits.insert(0, DecimalPlaces - digits.size(), '0');
@@ -69,9 +62,34 @@ DecimalText decimalText(const mpq_class& value) {
         const std::size_t last = digits.find_last_not_of('0');
         digits.erase(last == std::string::npos ? 0 : last + 1);
     }
-    std::string text = sign(value) + mpz_class(rounded / scale).get_str(10);
-    if (!digits.empty()) text += "," + digits;
-    return {text, exact, false};
+    return {value < 0, mpz_class(rounded / scale).get_str(10), digits, 0, exact};
+}
+
+std::string fractionText(const mpq_class& value) {
+    return sign(value) + mpq_class(abs(value)).get_str(10);
+}
+
+DecimalText decimalText(const mpq_class& value) {
+    const Decimal parts = decimal(value);
+    std::string text = sign(value) + parts.whole;
+    if (!parts.fraction.empty()) text += "," + parts.fraction;
+    if (parts.belowOne != 0) {
+        text += "·10⁻";
+        for (const char digit : std::to_string(parts.belowOne))
+            text += Superscripts[static_cast<std::size_t>(digit - '0')];
+    }
+    return {text, parts.exact};
+}
+
+Rounding rounding(const std::vector<mpq_class>& values) {
+    Rounding found = Rounding::None;
+    for (const mpq_class& value : values) {
+        const Decimal parts = decimal(value);
+        if (parts.exact) continue;
+        if (parts.belowOne != 0) return Rounding::SignificantDigits;
+        found = Rounding::Decimals;
+    }
+    return found;
 }
 
 std::string valueText(const mpq_class& value) {

@@ -16,45 +16,40 @@ constexpr const char* Indent = "     ";
 constexpr const char* BesideSystem = "    ";
 
 std::string uniqueAnswer(const std::vector<mpq_class>& values) {
-    std::string text = "Sistema possível e determinado: uma única solução.";
-    bool rounded = false;
-    bool scientific = false;
+    std::string text = outcomeSentence(SolutionKind::Unique);
     for (std::size_t column = 0; column < values.size(); ++column) {
         text.append("\n")
             .append(UnknownNames[column])
             .append(" = ")
             .append(valueText(values[column]));
-        if (values[column].get_den() == 1) continue;
-        const DecimalText decimal = decimalText(values[column]);
-        rounded = rounded || !decimal.exact;
-        scientific = scientific || (decimal.scientific && !decimal.exact);
     }
-    if (scientific)
-        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
-                " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
-                "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
-    else if (rounded)
-        text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
-                " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+    switch (rounding(values)) {
+        case Rounding::None:
+            break;
+        case Rounding::Decimals:
+            text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                    " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+            break;
+        case Rounding::SignificantDigits:
+            text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
+                    " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
+                    "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
+            break;
+    }
     return text;
 }
 
 std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
-    std::vector<std::string> free;
-    std::string dependent;
+    std::string text =
+        outcomeSentence(SolutionKind::Infinite) + "\n" + freeUnknownsSentence(general);
     for (std::size_t column = 0; column < general.size(); ++column) {
-        const std::string name(UnknownNames[column]);
-        if (general[column].free)
-            free.push_back(name);
-        else
-            dependent += "\n" + name + " = " + plainText(expression(general[column]));
+        if (!general[column].free)
+            text.append("\n")
+                .append(UnknownNames[column])
+                .append(" = ")
+                .append(plainText(expression(general[column])));
     }
-    const std::string freeSentence =
-        free.size() == 1
-            ? "A incógnita " + free.front() + " é livre: pode ter qualquer valor."
-            : "As incógnitas " + wordList(free) + " são livres: podem ter quaisquer valores.";
-    return "Sistema possível e indeterminado: infinitas soluções.\n" + freeSentence + dependent +
-           "\nS = " + plainText(solutionSet(general));
+    return text + "\nS = " + plainText(solutionSet(general));
 }
 
 std::string padded(const std::string& text, std::size_t width, Align align) {
@@ -146,12 +141,34 @@ std::string answerText(const Solution& solution) {
         case SolutionKind::Unique:
             return uniqueAnswer(solution.values);
         case SolutionKind::None:
-            return "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
-                   "todas as equações ao mesmo tempo.";
+            return outcomeSentence(SolutionKind::None);
         case SolutionKind::Infinite:
             return infiniteAnswer(solution.general);
     }
     return {};
+}
+
+std::string outcomeSentence(SolutionKind kind) {
+    switch (kind) {
+        case SolutionKind::Unique:
+            return "Sistema possível e determinado: uma única solução.";
+        case SolutionKind::None:
+            return "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
+                   "todas as equações ao mesmo tempo.";
+        case SolutionKind::Infinite:
+            return "Sistema possível e indeterminado: infinitas soluções.";
+    }
+    return {};
+}
+
+std::string freeUnknownsSentence(const std::vector<VariableExpression>& general) {
+    std::vector<std::string> free;
+    for (std::size_t column = 0; column < general.size(); ++column) {
+        if (general[column].free) free.emplace_back(UnknownNames[column]);
+    }
+    return free.size() == 1
+               ? "A incógnita " + free.front() + " é livre: pode ter qualquer valor."
+               : "As incógnitas " + wordList(free) + " são livres: podem ter quaisquer valores.";
 }
 
 std::string blockText(const Block& block) {

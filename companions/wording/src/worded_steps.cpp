@@ -19,11 +19,8 @@ std::string equationNumber(std::size_t row) {
 std::string unknownName(std::size_t column) {
     return std::string(UnknownNames[column]);
 }
-std::string label(std::size_t row) {
-    return std::string("E").append(Subscripts[row]);
-}
 Formula labelFormula(std::size_t row) {
-    return symbol(label(row));
+    return symbol(equationLabel(row));
 }
 std::string signed_(const mpz_class& value) {
     return fractionText(mpq_class(value));
@@ -36,7 +33,7 @@ Formula multiple(const mpz_class& times, std::size_t row) {
 }
 
 Formula assignment(std::size_t row, const Formula& value) {
-    Formula formula = symbol(label(row) + " ← ");
+    Formula formula = symbol(equationLabel(row) + " ← ");
     append(formula, value);
     return formula;
 }
@@ -50,7 +47,8 @@ WordedStep systemStep(std::string sentence, const Matrix& system,
 struct Words {
     WordedStep operator()(const WriteSystem& step) const {
         std::vector<std::string> labels;
-        for (std::size_t row = 0; row < step.system.size(); ++row) labels.push_back(label(row));
+        for (std::size_t row = 0; row < step.system.size(); ++row)
+            labels.push_back(equationLabel(row));
         return systemStep(
             "Escreva o sistema; " + wordList(labels) + " são as equações, de cima para baixo:",
             step.system);
@@ -65,10 +63,11 @@ struct Words {
 
     WordedStep operator()(const DivideEquation& step) const {
         if (step.divisor == -1)
-            return systemStep("Multiplique a equação " + equationNumber(step.row) + " por " +
-                                  signed_(step.divisor) + ":",
-                              step.system, {step.row},
-                              assignment(step.row, symbol(std::string(Minus) + label(step.row))));
+            return systemStep(
+                "Multiplique a equação " + equationNumber(step.row) + " por " +
+                    signed_(step.divisor) + ":",
+                step.system, {step.row},
+                assignment(step.row, symbol(std::string(Minus) + equationLabel(step.row))));
         Formula divided = labelFormula(step.row);
         append(divided, symbol(" ÷ "));
         append(divided, factor(step.divisor));
@@ -82,7 +81,7 @@ struct Words {
                               equationNumber(step.row) + " é zero: troque de lugar as equações " +
                               equationNumber(step.row) + " e " + equationNumber(step.with) + ":",
                           step.system, {step.row, step.with},
-                          symbol(label(step.row) + " ↔ " + label(step.with)));
+                          symbol(equationLabel(step.row) + " ↔ " + equationLabel(step.with)));
     }
 
     WordedStep operator()(const CombineEquations& step) const {
@@ -249,6 +248,10 @@ WordedSection section(std::string heading, const std::vector<Step>& steps) {
 }
 
 }  // namespace
+
+std::string equationLabel(std::size_t row) {
+    return std::string("E").append(Subscripts[row]);
+}
 
 Grid systemGrid(const Matrix& system) {
     const std::size_t unknowns = system.front().size() - 1;

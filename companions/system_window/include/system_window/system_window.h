@@ -56,7 +56,8 @@ private:
     void createResultArea();
     void solve();
     void clear();
-    void showAnswer(const QString& answer);
+    // `spoken` says `answer` for screen readers.
+    void showAnswer(const QString& answer, const QString& spoken);
     // As tall as the answer, up to a limit beyond which it scrolls.
     void fitAnswerArea();
     // Marks the field and shows why it does not read; the answer stays as it is.

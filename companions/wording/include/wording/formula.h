@@ -16,6 +16,12 @@ namespace linear {
 
 inline constexpr std::string_view Minus = "\u2212";
 
+// The symbols solutionSet writes, "{(" x ", " y ") : " x " ∈ ℝ}", by which speech finds the set.
+inline constexpr std::string_view SetOpen = "{(";
+inline constexpr std::string_view SetComma = ", ";
+inline constexpr std::string_view SetSuchThat = ") : ";
+inline constexpr std::string_view SetOfReals = " \u2208 \u211D}";
+
 struct Piece {
     enum class Kind {
         Number,    // digits, without sign

@@ -19,6 +19,11 @@
 namespace linear {
 
 std::string answerText(const Solution& solution);
+// The first line of answerText, the kind of system in a sentence; the whole answer when there
+// is no solution.
+std::string outcomeSentence(SolutionKind kind);
+// The line of answerText that names the free unknowns: "A incógnita x é livre: …".
+std::string freeUnknownsSentence(const std::vector<VariableExpression>& general);
 std::string stepsText(const std::vector<WordedSection>& sections);
 // One block of a step, lines joined by "\n", as stepsText writes it without its indent.
 std::string blockText(const Block& block);

@@ -59,6 +59,9 @@ struct WordedSection {
 // The elimination, then Cramer's rule.
 std::vector<WordedSection> wordedSteps(const Solution& solution);
 
+// The name of equation `row` in the steps: "E₁", "E₂", "E₃".
+std::string equationLabel(std::size_t row);
+
 // The system as a grid: terms, signs between them, "=" and the constant in columns.
 Grid systemGrid(const Matrix& system);
 

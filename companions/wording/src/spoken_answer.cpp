@@ -1,0 +1,83 @@
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "wording/number_text.h"
+#include "wording/solution_text.h"
+#include "wording/spoken_text.h"
+
+namespace linear {
+namespace {
+
+// "menos 1,2 vezes 10 elevado a menos 9".
+std::string spokenDecimal(const Decimal& decimal) {
+    std::string text = decimal.negative ? "menos " : "";
+    text += decimal.whole;
+    if (!decimal.fraction.empty()) text += "," + decimal.fraction;
+    if (decimal.belowOne != 0)
+        text += " vezes 10 elevado a menos " + std::to_string(decimal.belowOne);
+    return text;
+}
+
+std::string spokenEquality(std::size_t column, Formula right) {
+    Formula equality = unknown(column);
+    append(equality, symbol(" = "));
+    append(equality, std::move(right));
+    return spokenFormula(equality);
+}
+
+std::string uniqueAnswer(const std::vector<mpq_class>& values) {
+    std::string text = outcomeSentence(SolutionKind::Unique);
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        text.append("\n").append(spokenEquality(column, number(values[column])));
+        if (values[column].get_den() != 1) {
+            const Decimal decimal = linear::decimal(values[column]);
+            text += (decimal.exact ? ", igual a " : ", aproximadamente ") + spokenDecimal(decimal);
+        }
+        text += ".";
+    }
+    switch (rounding(values)) {
+        case Rounding::None:
+            break;
+        case Rounding::Decimals:
+            text += "\nOs valores aproximados têm " + std::to_string(DecimalPlaces) +
+                    " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
+            break;
+        case Rounding::SignificantDigits:
+            text += "\nOs valores aproximados têm " + std::to_string(DecimalPlaces) +
+                    " casas decimais, ou 2 algarismos significativos quando o valor é muito "
+                    "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
+            break;
+    }
+    return text;
+}
+
+std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
+    std::string text =
+        outcomeSentence(SolutionKind::Infinite) + "\n" + freeUnknownsSentence(general);
+    for (std::size_t column = 0; column < general.size(); ++column) {
+        if (!general[column].free)
+            text.append("\n")
+                .append(spokenEquality(column, expression(general[column])))
+                .append(".");
+    }
+    Formula set = symbol("S = ");
+    append(set, solutionSet(general));
+    return text + "\n" + spokenFormula(set) + ".";
+}
+
+}  // namespace
+
+std::string spokenAnswer(const Solution& solution) {
+    switch (solution.kind) {
+        case SolutionKind::Unique:
+            return uniqueAnswer(solution.values);
+        case SolutionKind::None:
+            return outcomeSentence(SolutionKind::None);
+        case SolutionKind::Infinite:
+            return infiniteAnswer(solution.general);
+    }
+    return {};
+}
+
+}  // namespace linear

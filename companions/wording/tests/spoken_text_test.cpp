@@ -1,0 +1,297 @@
+// The mathematics as a screen reader speaks it: formulas, blocks of steps and answers of typical
+// systems, compared with what a teacher would read aloud.
+#include "wording/spoken_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "solver/solve.h"
+#include "test_support/rational_literal.h"
+#include "wording/solution_text.h"
+
+namespace {
+
+using linear::Formula;
+
+linear::VariableExpression dependent(const std::string& constant,
+                                     const std::vector<std::string>& coefficients) {
+    linear::VariableExpression expression{false, rational(constant), {}};
+    for (const std::string& coefficient : coefficients)
+        expression.coefficients.push_back(rational(coefficient));
+    return expression;
+}
+
+Formula equality(Formula left, const Formula& right) {
+    linear::append(left, linear::symbol(" = "));
+    linear::append(left, right);
+    return left;
+}
+
+struct FormulaCase {
+    const char* name;
+    Formula formula;
+    std::string_view spoken;
+};
+
+void PrintTo(const FormulaCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpokenFormula : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(SpokenFormula, ReadsTheSymbolsAsWords) {
+    EXPECT_EQ(linear::spokenFormula(GetParam().formula), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, SpokenFormula,
+    testing::Values(
+        FormulaCase{"LeadingAndBinaryMinus", linear::equation({0, rational("-5"), rational("-10")}),
+                    "menos 5 y igual a menos 10"},
+        // a fraction that multiplies an unknown, and the terms after it set apart
+        FormulaCase{
+            "FractionCoefficients",
+            linear::equation({rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")}),
+            "menos 3 sobre 4, vezes x, mais 1 sobre 2, vezes y, menos z igual a 1 sobre 3"},
+        FormulaCase{
+            "CompoundNumerator",
+            equality(linear::unknown(0), linear::expression(dependent("11/2", {"0", "0", "-3/2"}))),
+            "x igual a 11 menos 3 z, sobre 2"},
+        FormulaCase{"SingleTermOverDenominator", linear::expression(dependent("0", {"-2/3", "0"})),
+                    "menos 2 x sobre 3"},
+        FormulaCase{"NegativeFactor",
+                    [] {
+                        Formula product = linear::number(2);
+                        linear::append(product, linear::symbol("·"));
+                        linear::append(product, linear::factor(-5));
+                        return product;
+                    }(),
+                    "2 vezes menos 5"},
+        FormulaCase{
+            "FractionOfFractions",
+            linear::fraction(linear::number(rational("1/2")), linear::number(rational("-5/6"))),
+            "1 sobre 2, dividido por menos 5 sobre 6"},
+        FormulaCase{"PairsWithACompoundCoordinate",
+                    linear::solutionSet({{true, 0, {0, 0}}, dependent("3/2", {"-1/2", "0"})}),
+                    "o conjunto dos pares ordenados x e 3 menos x, sobre 2, tal que x pertence "
+                    "aos reais"},
+        // coordinates that end in a pause are set apart by a longer one
+        FormulaCase{"TriplesWithTwoFree",
+                    linear::solutionSet({dependent("-1/2", {"0", "1/2", "-3/2"}),
+                                         {true, 0, {0, 0, 0}},
+                                         {true, 0, {0, 0, 0}}}),
+                    "o conjunto das ternas ordenadas y menos 3 z menos 1, sobre 2; y e z, tal "
+                    "que y e z pertencem aos reais"}));
+
+struct BlockCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    bool cramer;  // else the elimination
+    std::size_t step;
+    std::size_t block;
+    std::string_view spoken;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpokenBlock : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(SpokenBlock, ReadsTheBlockOfAStep) {
+    const BlockCase& c = GetParam();
+    const std::vector<linear::WordedSection> sections =
+        linear::wordedSteps(linear::solveSystem(matrix(c.system)));
+    const linear::WordedSection& section = sections[c.cramer ? 1 : 0];
+    ASSERT_LT(c.step, section.steps.size());
+    ASSERT_LT(c.block, section.steps[c.step].blocks.size());
+    EXPECT_EQ(linear::spokenBlock(section.steps[c.step].blocks[c.block]), c.spoken);
+}
+
+const std::vector<std::vector<std::string>> ThreeUnknowns{
+    {"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}};
+const std::vector<std::vector<std::string>> Fractions{{"1/2", "1/3", "1"}, {"1", "-1", "0"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SpokenBlock,
+    testing::Values(
+        BlockCase{"WrittenSystem", Fractions, false, 0, 0,
+                  "E₁: 1 sobre 2, vezes x, mais 1 sobre 3, vezes y, igual a 1. "
+                  "E₂: x menos y igual a 0."},
+        BlockCase{"CombinedEquations", ThreeUnknowns, false, 1, 0,
+                  "E₂ recebe E₂ menos 2 vezes E₁. E₁: x mais y mais z igual a 34. "
+                  "E₂: menos y menos z igual a menos 22. E₃: x menos y mais 3 z igual a 64."},
+        BlockCase{"DividedByANegative", ThreeUnknowns, false, 4, 0,
+                  "E₃ recebe E₃ dividido por menos 2. E₁: x mais y mais z igual a 34. "
+                  "E₂: y mais z igual a 22. E₃: y menos z igual a menos 15."},
+        BlockCase{"Swapped",
+                  {{"0", "2", "4"}, {"3", "1", "5"}},
+                  false,
+                  2,
+                  0,
+                  "E₁ troca de lugar com E₂. E₁: 3 x mais y igual a 5. E₂: y igual a 2."},
+        BlockCase{"FalseEquation",
+                  {{"1", "1", "2"}, {"1", "1", "3"}},
+                  false,
+                  1,
+                  0,
+                  "E₂ recebe E₂ menos E₁. E₁: x mais y igual a 2. E₂: 0 igual a 1."},
+        BlockCase{"BackSubstitution", ThreeUnknowns, false, 9, 0,
+                  "x mais 7 sobre 2, mais 37 sobre 2, igual a 34. x igual a 12."},
+        BlockCase{"GeneralSolution",
+                  {{"2", "0", "3", "11"}, {"0", "1", "1", "1"}, {"2", "0", "3", "11"}},
+                  false,
+                  3,
+                  0,
+                  "x igual a 11 menos 3 z, sobre 2. y igual a 1 menos z. S igual ao conjunto das "
+                  "ternas ordenadas 11 menos 3 z, sobre 2; 1 menos z e z, tal que z pertence aos "
+                  "reais."},
+        // named before its rows
+        BlockCase{"DeterminantEntries", Fractions, true, 0, 0,
+                  "Determinante D, linha 1: 1 sobre 2, 1 sobre 3; linha 2: 1, menos 1."},
+        BlockCase{"DeterminantBySarrus", ThreeUnknowns, true, 1, 0,
+                  "Determinante D x, linha 1: 34, 1, 1; linha 2: 46, 1, 1; linha 3: 64, menos 1, "
+                  "3."},
+        // negative factors, and the line that goes on from the one above
+        BlockCase{"DeterminantProducts", Fractions, true, 0, 1,
+                  "D igual a 1 sobre 2, vezes menos 1, menos 1 sobre 3, vezes 1, igual a menos 1 "
+                  "sobre 2, menos 1 sobre 3, igual a menos 5 sobre 6."},
+        BlockCase{"CramerQuotients", Fractions, true, 3, 0,
+                  "x igual a D x sobre D, igual a menos 1, dividido por menos 5 sobre 6, igual a "
+                  "6 sobre 5. y igual a D y sobre D, igual a menos 1, dividido por menos 5 sobre "
+                  "6, igual a 6 sobre 5."}));
+
+struct AnswerCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::string_view spoken;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpokenAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SpokenAnswer, SaysWhatTheAnswerShowsLineForLine) {
+    const linear::Solution solution = linear::solveSystem(matrix(GetParam().system));
+    const std::string spoken = linear::spokenAnswer(solution);
+    EXPECT_EQ(spoken, GetParam().spoken);
+    const std::string shown = linear::answerText(solution);
+    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), '\n'),
+              std::count(shown.begin(), shown.end(), '\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpokenAnswer,
+    testing::Values(
+        AnswerCase{"Whole",
+                   {{"1", "1", "111"}, {"1", "-1", "33"}},
+                   "Sistema possível e determinado: uma única solução.\nx igual a 72.\n"
+                   "y igual a 39."},
+        AnswerCase{"Rounded",
+                   {{"3", "0", "1"}, {"0", "2", "-5"}},
+                   "Sistema possível e determinado: uma única solução.\n"
+                   "x igual a 1 sobre 3, aproximadamente 0,333333.\n"
+                   "y igual a menos 5 sobre 2, igual a menos 2,5.\n"
+                   "Os valores aproximados têm 6 casas decimais: a última sobe um quando a "
+                   "seguinte é 5 ou mais."},
+        // powers of ten, exact and approximate
+        AnswerCase{"TinyDecimals",
+                   {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}},
+                   "Sistema possível e determinado: uma única solução.\n"
+                   "x igual a menos 3 sobre 2500000000, igual a menos 1,2 vezes 10 elevado a "
+                   "menos 9.\n"
+                   "y igual a 1 sobre 3000000000, aproximadamente 3,3 vezes 10 elevado a menos "
+                   "10.\n"
+                   "Os valores aproximados têm 6 casas decimais, ou 2 algarismos significativos "
+                   "quando o valor é muito pequeno: o último algarismo sobe um quando o seguinte "
+                   "é 5 ou mais."},
+        AnswerCase{"Impossible",
+                   {{"1", "1", "2"}, {"1", "1", "3"}},
+                   "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
+                   "todas as equações ao mesmo tempo."},
+        AnswerCase{"OneFree",
+                   {{"1", "-2", "3"}, {"2", "-4", "6"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "A incógnita x é livre: pode ter qualquer valor.\n"
+                   "y igual a x menos 3, sobre 2.\n"
+                   "S igual ao conjunto dos pares ordenados x e x menos 3, sobre 2, tal que x "
+                   "pertence aos reais."},
+        AnswerCase{"AllFree",
+                   {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "As incógnitas x, y e z são livres: podem ter quaisquer valores.\n"
+                   "S igual ao conjunto das ternas ordenadas x; y e z, tal que x, y e z "
+                   "pertencem aos reais."}));
+
+struct SentenceCase {
+    std::string_view sentence;
+    std::string_view spoken;
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* out) {
+    *out << c.sentence;
+}
+
+class SpokenSentence : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(SpokenSentence, SpeaksTheSymbolsOfASentence) {
+    EXPECT_EQ(linear::spokenSentence(GetParam().sentence), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, SpokenSentence,
+    testing::Values(
+        SentenceCase{"Multiplique a equação 2 por −1:", "Multiplique a equação 2 por menos 1:"},
+        SentenceCase{"Na equação 1, substitua y = 7/2 e z = −37/2 para isolar x:",
+                     "Na equação 1, substitua y igual a 7 sobre 2 e z igual a menos 37 sobre 2 "
+                     "para isolar x:"},
+        SentenceCase{"Calcule Dy, o determinante com a coluna de y trocada pelos termos "
+                     "independentes:",
+                     "Calcule D y, o determinante com a coluna de y trocada pelos termos "
+                     "independentes:"},
+        // names, words and headings stay as they are
+        SentenceCase{"Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:",
+                     "Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:"},
+        SentenceCase{"Método da eliminação (escalonamento)",
+                     "Método da eliminação (escalonamento)"}));
+
+// Every step of systems that reach each kind of step is spoken without the board's symbols,
+// which the synthesizer would read wrongly or not at all.
+TEST(SpokenSteps, LeaveNoSymbolOfTheBoard) {
+    constexpr std::array<std::string_view, 15> BoardSymbols{
+        "\u2212", "=", "/", "·", "÷", "←", "↔", "≈", "⁻", "∈", "ℝ", "{", "(", ")", "|"};
+    const std::vector<std::vector<std::vector<std::string>>> systems{
+        ThreeUnknowns,
+        Fractions,
+        {{"0", "2", "4"}, {"3", "1", "5"}},
+        {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
+        {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
+        {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}}};
+    for (const auto& system : systems) {
+        const linear::Solution solution = linear::solveSystem(matrix(system));
+        std::vector<std::string> spoken{linear::spokenAnswer(solution)};
+        for (const linear::WordedSection& section : linear::wordedSteps(solution)) {
+            for (const linear::WordedStep& step : section.steps) {
+                spoken.push_back(linear::spokenSentence(step.sentence));
+                for (const linear::Block& block : step.blocks)
+                    spoken.push_back(linear::spokenBlock(block));
+            }
+        }
+        for (const std::string& text : spoken) {
+            for (const std::string_view symbol : BoardSymbols)
+                EXPECT_EQ(text.find(symbol), std::string::npos) << symbol << " in: " << text;
+        }
+    }
+}
+
+}  // namespace
