@@ -24,7 +24,8 @@ include(CPack)
 
 if(BUILD_TESTING)
     # Under Wine on a private X display with a window manager.
-    add_test(NAME windows_zip COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-windows-zip
-                                      ${PROJECT_BINARY_DIR})
-    set_tests_properties(windows_zip PROPERTIES TIMEOUT 600 LABELS zip)
+    add_test(NAME packaging.windows_zip
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-windows-zip ${PROJECT_BINARY_DIR})
+    set_tests_properties(packaging.windows_zip PROPERTIES TIMEOUT 600
+        LABELS "packaging;package;windows;desktop")
 endif()

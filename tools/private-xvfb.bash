@@ -14,6 +14,18 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 
+# A test that needs a program this machine lacks is skipped, with the status CTest is told means
+# so, rather than failed.
+readonly skip_status=77
+require_programs() {
+    local program
+    for program in "$@"; do
+        command -v "$program" >/dev/null && continue
+        echo "Skipped: $program is not installed (tools/ensure-packages test installs it)" >&2
+        exit "$skip_status"
+    done
+}
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
