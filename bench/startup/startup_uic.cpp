@@ -1,12 +1,14 @@
 // The peer: the quiz's form written the conventional way, as Qt Designer's form1.ui compiled by
 // uic, with the quiz's title, icon, style, fonts and geometry, ended after its first paint. A .ui
-// file knows fonts in points only, so the design's pixel sizes are set in code.
+// file knows fonts in points only, so the design's pixel sizes are set in code, from the design's
+// constants.
 #include <QApplication>
 #include <QMainWindow>
 #include <QStyleFactory>
 
 #include "first_paint_exit.h"
 #include "ui_form1.h"
+#include "window/form1_design.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,11 +22,11 @@ int main(int argc, char* argv[]) {
 
     QMainWindow window;
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(ui::DesignFontPixelSize);
     window.setFont(font);
     Ui::Form1 form;
     form.setupUi(&window);
-    font.setPixelSize(19);
+    font.setPixelSize(ui::HeadingFontPixelSize);
     form.Label23->setFont(font);
 
     QuitAfterFirstPaint(window);
