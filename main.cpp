@@ -10,9 +10,9 @@ int main(int argc, char* argv[]) {
     ui::FontConfigurationLoad fontConfiguration;
     ui::ProgramNameOnly commandLine(argc, argv);
     const auto started =
-        ui::StartApplication(commandLine.argc, commandLine.argv.data(), "Quizmara");
+        ui::startApplication(commandLine.argc, commandLine.argv.data(), "Quizmara");
     QApplication& application = *started;
-    ui::SetUpApplication(application, fontConfiguration);
+    ui::setUpApplication(application, fontConfiguration);
     ui::TForm1 Form1;
     Form1.showMaximized();
     return QApplication::exec();

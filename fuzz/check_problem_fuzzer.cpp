@@ -34,7 +34,7 @@ struct Check {
     std::vector<std::string> texts;
 };
 
-std::optional<Check> Decode(std::string_view input) {
+std::optional<Check> decode(std::string_view input) {
     const std::size_t firstBreak = std::min(input.find('\n'), input.size());
     const std::string_view number = input.substr(0, firstBreak);
     Check check;
@@ -51,7 +51,7 @@ std::optional<Check> Decode(std::string_view input) {
     return check;
 }
 
-std::vector<CheckOutcome> AllowedOutcomes(const Problem& problem) {
+std::vector<CheckOutcome> allowedOutcomes(const Problem& problem) {
     const std::string success(checking::SuccessMessage);
     if (problem.rule == AnswerRule::PerFieldPair) {
         const std::string first(problem.slots[0].wrongMessage);
@@ -61,12 +61,12 @@ std::vector<CheckOutcome> AllowedOutcomes(const Problem& problem) {
     return {{success}, {std::string(problem.failureMessage)}};
 }
 
-std::string NotAValue(const std::string& text, std::string_view kind) {
+std::string notAValue(const std::string& text, std::string_view kind) {
     return "'" + text + "' is not a valid " + std::string(kind) + " value";
 }
 
 // The message of the error that reading one field raises, if it raises one.
-std::optional<std::string> FieldError(AnswerRule rule, const std::string& text) {
+std::optional<std::string> fieldError(AnswerRule rule, const std::string& text) {
     try {
         if (rule != AnswerRule::DecimalTriple) {
             checking::ReadIntegerAnswer(text);
@@ -74,52 +74,52 @@ std::optional<std::string> FieldError(AnswerRule rule, const std::string& text) 
         }
         const checking::DecimalReading reading = checking::ReadDecimalAnswer(text);
         if (reading.position != 0) {
-            return NotAValue(text, "decimal");
+            return notAValue(text, "decimal");
         }
         checking::ToSixByteReal(reading.value);
         return std::nullopt;
     } catch (const checking::EConvertError&) {
-        return NotAValue(text, "integer");
+        return notAValue(text, "integer");
     } catch (const checking::EOverflow&) {
         return std::string("Floating point overflow");
     }
 }
 
 // The message of the first field that cannot be read, if one cannot.
-std::optional<std::string> ExpectedError(const Problem& problem,
-                                         const std::vector<std::string>& texts) {
+std::optional<std::string> firstUnreadable(const Problem& problem,
+                                           const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
-        if (std::optional<std::string> error = FieldError(problem.rule, text)) {
+        if (std::optional<std::string> error = fieldError(problem.rule, text)) {
             return error;
         }
     }
     return std::nullopt;
 }
 
-void CheckKnownProblem(const Problem& problem, const std::vector<std::string>& texts,
+void checkKnownProblem(const Problem& problem, const std::vector<std::string>& texts,
                        std::string_view input) {
     if (texts.size() != problem.slots.size()) {
         try {
             checking::CheckProblem(problem.number, texts);
-            Require(false, "a wrong count of texts throws std::invalid_argument", input);
+            require(false, "a wrong count of texts throws std::invalid_argument", input);
         } catch (const std::invalid_argument&) {
         }
         return;
     }
-    const std::optional<std::string> expectedError = ExpectedError(problem, texts);
+    const std::optional<std::string> expectedError = firstUnreadable(problem, texts);
     try {
         const CheckOutcome outcome = checking::CheckProblem(problem.number, texts);
-        Require(!expectedError, "an unreadable field throws", input);
-        const std::vector<CheckOutcome> allowed = AllowedOutcomes(problem);
-        Require(std::find(allowed.begin(), allowed.end(), outcome) != allowed.end(),
+        require(!expectedError, "an unreadable field throws", input);
+        const std::vector<CheckOutcome> allowed = allowedOutcomes(problem);
+        require(std::find(allowed.begin(), allowed.end(), outcome) != allowed.end(),
                 "the verdict is one the problem's rule allows, from its own messages", input);
     } catch (const checking::EConvertError& error) {
-        Require(expectedError == error.message(), "EConvertError quotes the first unreadable field",
+        require(expectedError == error.message(), "EConvertError quotes the first unreadable field",
                 input);
     } catch (const checking::EOverflow& error) {
-        Require(problem.rule == AnswerRule::DecimalTriple, "the integer rules throw no EOverflow",
+        require(problem.rule == AnswerRule::DecimalTriple, "the integer rules throw no EOverflow",
                 input);
-        Require(expectedError == error.message(), "EOverflow comes only from an unreadable field",
+        require(expectedError == error.message(), "EOverflow comes only from an unreadable field",
                 input);
     }
 }
@@ -128,19 +128,19 @@ void CheckKnownProblem(const Problem& problem, const std::vector<std::string>& t
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::optional<Check> check = Decode(input);
+    const std::optional<Check> check = decode(input);
     if (!check) {
         return -1;  // not a check; kept out of the corpus
     }
     if (check->problem < FirstProblem || check->problem > LastProblem) {
         try {
             checking::CheckProblem(check->problem, check->texts);
-            Require(false, "a problem number outside 1 to 8 throws std::out_of_range", input);
+            require(false, "a problem number outside 1 to 8 throws std::out_of_range", input);
         } catch (const std::out_of_range&) {
         }
         return 0;
     }
     const auto index = static_cast<std::size_t>(check->problem - FirstProblem);
-    CheckKnownProblem(checking::ProblemSet[index], check->texts, input);
+    checkKnownProblem(checking::ProblemSet[index], check->texts, input);
     return 0;
 }

@@ -30,14 +30,14 @@ constexpr std::int64_t FarExponent = std::int64_t{1} << 40;
 
 // Leading spaces, an optional sign, then something: digits, an optional full stop with digits,
 // an optional exponent with at least one digit. "." and "e5" are numbers; "" and "-" are not.
-bool HasNumberShape(std::string_view text) {
+bool hasNumberShape(std::string_view text) {
     static const std::regex shape(" *[+-]?([0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?)");
     std::match_results<std::string_view::const_iterator> parts;
     return std::regex_match(text.begin(), text.end(), parts, shape) && parts.length(1) > 0;
 }
 
 // x to 40 significant bits, ties away from zero, by the plainest means.
-long double RoundedToHeldBits(long double x) {
+long double roundedToHeldBits(long double x) {
     if (x == 0 || !std::isfinite(x)) {
         return x;
     }
@@ -49,7 +49,7 @@ long double RoundedToHeldBits(long double x) {
 }
 
 // The correctly rounded value of a plain decimal whose reading rounds once, if it is one.
-std::optional<long double> ExactlyRoundedValue(std::string_view text) {
+std::optional<long double> exactlyRoundedValue(std::string_view text) {
     static const std::regex plain(" *[+-]?([0-9]*)(\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?");
     std::match_results<std::string_view::const_iterator> parts;
     if (!std::regex_match(text.begin(), text.end(), parts, plain) ||
@@ -80,25 +80,25 @@ std::optional<long double> ExactlyRoundedValue(std::string_view text) {
     return std::strtold(std::string(text).c_str(), nullptr);
 }
 
-bool SameValue(long double a, long double b) {
+bool sameValue(long double a, long double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-void CheckHeld(long double value, std::string_view text) {
-    const long double rounded = RoundedToHeldBits(value);
+void checkHeld(long double value, std::string_view text) {
+    const long double rounded = roundedToHeldBits(value);
     const bool overflows = !std::isfinite(value) || std::fabs(rounded) >= OverflowsFrom;
     checking::SixByteReal held{};
     try {
         held = checking::ToSixByteReal(value);
     } catch (const checking::EOverflow&) {
-        Require(overflows, "ToSixByteReal throws EOverflow only from 2^127 on", text);
+        require(overflows, "ToSixByteReal throws EOverflow only from 2^127 on", text);
         return;
     }
-    Require(!overflows, "ToSixByteReal throws EOverflow from 2^127 on", text);
+    require(!overflows, "ToSixByteReal throws EOverflow from 2^127 on", text);
     const long double widened = checking::FromSixByteReal(held);
     const long double expected = std::fabs(rounded) < SmallestHeld ? 0 : rounded;
-    Require(SameValue(widened, expected), "the held value is the reading rounded to 40 bits", text);
-    Require(checking::ToSixByteReal(widened) == held,
+    require(sameValue(widened, expected), "the held value is the reading rounded to 40 bits", text);
+    require(checking::ToSixByteReal(widened) == held,
             "holding the held value again changes nothing", text);
 }
 
@@ -112,17 +112,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const checking::EOverflow&) {
         return 0;
     }
-    if (HasNumberShape(text)) {
-        Require(reading.position == 0, "a text of the number shape reads whole", text);
+    if (hasNumberShape(text)) {
+        require(reading.position == 0, "a text of the number shape reads whole", text);
     } else {
-        Require(reading.position >= 1 && reading.position <= text.size() + 1,
+        require(reading.position >= 1 && reading.position <= text.size() + 1,
                 "reading stops within the text or one past it", text);
-        Require(!std::signbit(reading.value), "a malformed text yields its digits unsigned", text);
+        require(!std::signbit(reading.value), "a malformed text yields its digits unsigned", text);
     }
-    if (const std::optional<long double> exact = ExactlyRoundedValue(text)) {
-        Require(SameValue(reading.value, *exact), "an exact plain decimal reads as strtold's value",
+    if (const std::optional<long double> exact = exactlyRoundedValue(text)) {
+        require(sameValue(reading.value, *exact), "an exact plain decimal reads as strtold's value",
                 text);
     }
-    CheckHeld(reading.value, text);
+    checkHeld(reading.value, text);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-inline void Require(bool holds, std::string_view property, std::string_view input) {
+inline void require(bool holds, std::string_view property, std::string_view input) {
     if (holds) {
         return;
     }

@@ -19,7 +19,7 @@ constexpr int HexBase = 16;
 
 // Leading spaces, then a sign and decimal digits within +-Largest, or '$' and hexadecimal digits
 // whose value fits 32 bits, read as that bit pattern.
-std::optional<std::int32_t> RuleValue(std::string_view text) {
+std::optional<std::int32_t> ruleValue(std::string_view text) {
     static const std::regex decimal("[+-]?[0-9]+");
     static const std::regex hexadecimal("\\$[0-9A-Fa-f]+");
     const std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
@@ -48,15 +48,15 @@ std::optional<std::int32_t> RuleValue(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::int32_t> expected = RuleValue(text);
+    const std::optional<std::int32_t> expected = ruleValue(text);
     try {
         const std::int32_t value = checking::ReadIntegerAnswer(text);
-        Require(expected == value, "ReadIntegerAnswer returns the value of the rule", text);
+        require(expected == value, "ReadIntegerAnswer returns the value of the rule", text);
     } catch (const checking::EConvertError& error) {
-        Require(!expected.has_value(), "ReadIntegerAnswer refuses only what the rule refuses",
+        require(!expected.has_value(), "ReadIntegerAnswer refuses only what the rule refuses",
                 text);
         const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        Require(error.message() == message, "EConvertError quotes the text byte for byte", text);
+        require(error.message() == message, "EConvertError quotes the text byte for byte", text);
     }
     return 0;
 }

@@ -84,7 +84,7 @@ std::vector<Token> tokensOf(std::string_view text) {
 }
 
 // Tokens stand for themselves, so the expression stays short however long the text is.
-const std::regex Grammar("s?(?:([+-])s?)?((?=p?d)d?p?d?)(?:s?/s?((?=p?d)d?p?d?))?s?");
+const std::regex grammar("s?(?:([+-])s?)?((?=p?d)d?p?d?)(?:s?/s?((?=p?d)d?p?d?))?s?");
 
 struct Number {
     mpq_class value;
@@ -133,7 +133,7 @@ Expectation expectationFor(std::string_view text) {
     for (const Token& token : tokens) kinds += token.kind;
     if (kinds.empty() || kinds == "s") return {Expected::Value, 0};
     std::smatch match;
-    if (!std::regex_match(kinds, match, Grammar)) return {Expected::Malformed, 0};
+    if (!std::regex_match(kinds, match, grammar)) return {Expected::Malformed, 0};
     const auto position = [&match](std::size_t group) {
         return static_cast<std::size_t>(match.position(group));
     };
@@ -180,21 +180,21 @@ std::optional<mpq_class> checkField(std::string_view text, std::string_view inpu
     const Expectation expected = expectationFor(text);
     const linear::CoefficientReading reading = linear::parseCoefficient(text);
     if (const auto* value = std::get_if<mpq_class>(&reading)) {
-        Require(expected.kind == Expected::Value, "a field is read only when the grammar reads it",
+        require(expected.kind == Expected::Value, "a field is read only when the grammar reads it",
                 input);
-        Require(*value == expected.value, "a field reads as the grammar's value", input);
+        require(*value == expected.value, "a field reads as the grammar's value", input);
         return *value;
     }
     const CoefficientError& error = std::get<CoefficientError>(reading);
-    Require(expected.kind != Expected::Value, "a field the grammar reads is read", input);
+    require(expected.kind != Expected::Value, "a field the grammar reads is read", input);
     // A malformed text may show a zero denominator before what makes it malformed.
     for (const auto& [expectedKind, kind] : RefusalKinds) {
         if (expected.kind == expectedKind)
-            Require(error.kind == kind, "a refusal of its own kind", input);
+            require(error.kind == kind, "a refusal of its own kind", input);
         else if (kind != ParseError::ZeroDenominator)
-            Require(error.kind != kind, "no refusal of another's kind", input);
+            require(error.kind != kind, "no refusal of another's kind", input);
     }
-    Require(!error.reason.empty() && error.reason.back() == '.' && showsAsOneLine(error.reason),
+    require(!error.reason.empty() && error.reason.back() == '.' && showsAsOneLine(error.reason),
             "a refusal is one sentence or two, shown on one line", input);
     return std::nullopt;
 }
@@ -204,32 +204,32 @@ void checkSolution(const Matrix& system, std::string_view input) {
     const linear::Solution solution = linear::solveSystem(system);
     std::vector<std::size_t> all(n);
     std::iota(all.begin(), all.end(), 0);
-    Require(solution.determinant == test_support::minor(system, all, all),
+    require(solution.determinant == test_support::minor(system, all, all),
             "D is Leibniz's determinant", input);
     const std::size_t coefficientRank = test_support::rank(system, n);
     const std::size_t augmentedRank = test_support::rank(system, n + 1);
     switch (solution.kind) {
         case linear::SolutionKind::Unique:
-            Require(coefficientRank == n,
+            require(coefficientRank == n,
                     "one solution exactly when the coefficients have full rank", input);
-            Require(solution.values.size() == n &&
+            require(solution.values.size() == n &&
                         test_support::satisfiesEvery(system, solution.values),
                     "the solution satisfies every equation", input);
             return;
         case linear::SolutionKind::None:
-            Require(coefficientRank < augmentedRank,
+            require(coefficientRank < augmentedRank,
                     "no solution exactly when the constants raise the rank", input);
             return;
         case linear::SolutionKind::Infinite:
             break;
     }
-    Require(coefficientRank == augmentedRank && coefficientRank < n,
+    require(coefficientRank == augmentedRank && coefficientRank < n,
             "infinitely many exactly when the ranks agree below the number of unknowns", input);
     const auto& general = solution.general;
-    Require(general.size() == n, "the general solution has every unknown", input);
+    require(general.size() == n, "the general solution has every unknown", input);
     const auto free = static_cast<std::size_t>(std::count_if(
         general.begin(), general.end(), [](const auto& unknown) { return unknown.free; }));
-    Require(free == n - coefficientRank, "as many free unknowns as the rank leaves", input);
+    require(free == n - coefficientRank, "as many free unknowns as the rank leaves", input);
     const std::array<std::array<mpq_class, 3>, 3> choices{{
         {0, 0, 0},
         {1, 1, 1},
@@ -242,16 +242,16 @@ void checkSolution(const Matrix& system, std::string_view input) {
         }
         for (std::size_t column = 0; column < n; ++column) {
             if (general[column].free) continue;
-            Require(general[column].coefficients.size() == n,
+            require(general[column].coefficients.size() == n,
                     "a dependent unknown has a coefficient for each unknown", input);
             values[column] = general[column].constant;
             for (std::size_t j = 0; j < n; ++j) {
-                Require(general[j].free || general[column].coefficients[j] == 0,
+                require(general[j].free || general[column].coefficients[j] == 0,
                         "a dependent unknown depends on free unknowns only", input);
                 values[column] += general[column].coefficients[j] * values[j];
             }
         }
-        Require(test_support::satisfiesEvery(system, values),
+        require(test_support::satisfiesEvery(system, values),
                 "the general solution satisfies every equation for any free values", input);
     }
 }

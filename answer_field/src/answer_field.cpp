@@ -26,7 +26,7 @@ constexpr int VerticalMargin = 1;
 }  // namespace
 
 AnswerField::AnswerField(QWidget* parent) : QWidget(parent) {
-    InstallAnswerFieldAccessibility();
+    installAnswerFieldAccessibility();
     setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -251,7 +251,7 @@ QRect AnswerField::characterRect(qsizetype position) const {
     }
     const QRect line = lineRect();
     const qreal left = shown.xOf(position);
-    const qreal right = shown.xOf(NextGrapheme(m_content.text(), position));
+    const qreal right = shown.xOf(nextGrapheme(m_content.text(), position));
     return {line.x() + qRound(left), line.y(), qRound(right - left), line.height()};
 }
 
@@ -314,7 +314,7 @@ void AnswerField::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const TextRange word = WordAt(m_content.text(), positionAt(event->position().toPoint()));
+    const TextRange word = wordAt(m_content.text(), positionAt(event->position().toPoint()));
     setSelection(word.start, word.end);
     if (QGuiApplication::clipboard()->supportsSelection()) {
         copyTo(QClipboard::Selection);
@@ -349,7 +349,7 @@ void AnswerField::focusOutEvent(QFocusEvent* event) {
 }
 
 void AnswerField::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = NewEditingMenu(*this);
+    QMenu* menu = newEditingMenu(*this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

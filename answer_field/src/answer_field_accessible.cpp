@@ -85,36 +85,36 @@ public:
     // may hold megabytes; any other unit is the field's one line.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
-        if (!Bounded(boundary)) {
+        if (!bounded(boundary)) {
             return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
         }
         return unitText(offset, start, end,
-                        [&](const QString& text) { return UnitAt(text, offset, boundary); });
+                        [&](const QString& text) { return unitAt(text, offset, boundary); });
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                              int* end) const override {
-        if (!Bounded(boundary)) {
+        if (!bounded(boundary)) {
             return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
         }
         return unitText(offset, start, end, [&](const QString& text) {
-            const qsizetype at = UnitAt(text, offset, boundary).start;
+            const qsizetype at = unitAt(text, offset, boundary).start;
             if (at == 0) {
                 return TextRange{};
             }
-            return boundary == QAccessible::CharBoundary ? TextRange{PreviousGrapheme(text, at), at}
-                                                         : WordAt(text, at - 1);
+            return boundary == QAccessible::CharBoundary ? TextRange{previousGrapheme(text, at), at}
+                                                         : wordAt(text, at - 1);
         });
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                             int* end) const override {
-        if (!Bounded(boundary)) {
+        if (!bounded(boundary)) {
             return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
         }
         return unitText(offset, start, end, [&](const QString& text) {
-            const qsizetype after = UnitAt(text, offset, boundary).end;
-            return after < text.size() ? UnitAt(text, after, boundary) : TextRange{after, after};
+            const qsizetype after = unitAt(text, offset, boundary).end;
+            return after < text.size() ? unitAt(text, after, boundary) : TextRange{after, after};
         });
     }
 
@@ -150,17 +150,17 @@ public:
 private:
     AnswerField* field() const { return static_cast<AnswerField*>(widget()); }
 
-    static bool Bounded(QAccessible::TextBoundaryType boundary) {
+    static bool bounded(QAccessible::TextBoundaryType boundary) {
         return boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
     }
 
     // The character, or the word or run of spaces and punctuation, at `offset`.
-    static TextRange UnitAt(const QString& text, qsizetype offset,
+    static TextRange unitAt(const QString& text, qsizetype offset,
                             QAccessible::TextBoundaryType boundary) {
         if (boundary == QAccessible::WordBoundary) {
-            return WordAt(text, offset);
+            return wordAt(text, offset);
         }
-        return {offset, NextGrapheme(text, offset)};
+        return {offset, nextGrapheme(text, offset)};
     }
 
     template <typename Find>
@@ -177,7 +177,7 @@ private:
     }
 };
 
-QAccessibleInterface* AnswerFieldInterface(const QString&, QObject* object) {
+QAccessibleInterface* answerFieldInterface(const QString&, QObject* object) {
     if (auto* field = qobject_cast<AnswerField*>(object)) {
         return new AccessibleAnswerField(field);
     }
@@ -186,9 +186,9 @@ QAccessibleInterface* AnswerFieldInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAnswerFieldAccessibility() {
+void installAnswerFieldAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(AnswerFieldInterface);
+        QAccessible::installFactory(answerFieldInterface);
         return true;
     }();
     Q_UNUSED(installed);

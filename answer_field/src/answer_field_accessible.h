@@ -7,6 +7,6 @@
 namespace ui {
 
 // Makes Qt's accessibility answer for every AnswerField; once is enough, more changes nothing.
-void InstallAnswerFieldAccessibility();
+void installAnswerFieldAccessibility();
 
 }  // namespace ui

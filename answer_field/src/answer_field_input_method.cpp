@@ -13,8 +13,8 @@ namespace {
 // What an input method is told of the text around the cursor, on either side.
 constexpr qsizetype SurroundingReach = 512;
 
-TextRange SurroundingOf(const QString& text, qsizetype cursor) {
-    return RangeAround(text, cursor, SurroundingReach);
+TextRange surroundingOf(const QString& text, qsizetype cursor) {
+    return rangeAround(text, cursor, SurroundingReach);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void AnswerField::inputMethodEvent(QInputMethodEvent* event) {
             std::clamp<qsizetype>(start + event->replacementLength(), start, m_content.size());
         edit(start, end, commit, EditKind::Typing);
     }
-    const qsizetype surrounding = SurroundingOf(m_content.text(), cursorPosition()).start;
+    const qsizetype surrounding = surroundingOf(m_content.text(), cursorPosition()).start;
     m_preedit = event->preeditString();
     m_preeditCursor = static_cast<int>(m_preedit.size());
     m_preeditFormats.clear();
@@ -66,7 +66,7 @@ void AnswerField::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant AnswerField::inputMethodQuery(Qt::InputMethodQuery query) const {
     const QString& text = m_content.text();
-    const TextRange around = SurroundingOf(text, cursorPosition());
+    const TextRange around = surroundingOf(text, cursorPosition());
     const auto inSurrounding = [&around](qsizetype position) {
         return static_cast<int>(std::clamp(position, around.start, around.end) - around.start);
     };

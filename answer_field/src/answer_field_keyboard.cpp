@@ -11,7 +11,7 @@ namespace {
 
 // The code point before `position`: Backspace takes back one, not a whole grapheme, so that an
 // accent typed after its letter goes alone.
-qsizetype PreviousCodePoint(const QString& text, qsizetype position) {
+qsizetype previousCodePoint(const QString& text, qsizetype position) {
     if (position <= 0) {
         return 0;
     }
@@ -31,8 +31,8 @@ bool AnswerField::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (EditingKey(*key) ||
-            (IsTyping(*key) && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))) {
+        if (editingKey(*key) ||
+            (isTyping(*key) && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))) {
             event->accept();
             return true;
         }
@@ -41,9 +41,9 @@ bool AnswerField::event(QEvent* event) {
 }
 
 void AnswerField::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<KeyAction> action = EditingKey(*event)) {
+    if (const std::optional<KeyAction> action = editingKey(*event)) {
         run(*action);
-    } else if (IsTyping(*event)) {
+    } else if (isTyping(*event)) {
         edit(selectionStart(), m_content.selectionEnd(), event->text(), EditKind::Typing);
     } else {
         // Enter, Escape and the rest belong to the window.
@@ -83,13 +83,13 @@ qsizetype AnswerField::target(Motion motion) const {
     const qsizetype cursor = cursorPosition();
     switch (motion) {
         case Motion::PreviousCharacter:
-            return PreviousGrapheme(text, cursor);
+            return previousGrapheme(text, cursor);
         case Motion::NextCharacter:
-            return NextGrapheme(text, cursor);
+            return nextGrapheme(text, cursor);
         case Motion::PreviousWord:
-            return PreviousWordStart(text, cursor);
+            return previousWordStart(text, cursor);
         case Motion::NextWord:
-            return NextWordStart(text, cursor);
+            return nextWordStart(text, cursor);
         case Motion::Start:
             return 0;
         case Motion::End:
@@ -121,16 +121,16 @@ void AnswerField::runCommand(Command command) {
             paste();
             break;
         case Command::Delete:
-            deleteTo(NextGrapheme(text, cursor), EditKind::Delete);
+            deleteTo(nextGrapheme(text, cursor), EditKind::Delete);
             break;
         case Command::Backspace:
-            deleteTo(PreviousCodePoint(text, cursor), EditKind::Backspace);
+            deleteTo(previousCodePoint(text, cursor), EditKind::Backspace);
             break;
         case Command::DeleteWordBack:
-            deleteTo(PreviousWordStart(text, cursor), EditKind::Other);
+            deleteTo(previousWordStart(text, cursor), EditKind::Other);
             break;
         case Command::DeleteWordForward:
-            deleteTo(NextWordStart(text, cursor), EditKind::Other);
+            deleteTo(nextWordStart(text, cursor), EditKind::Other);
             break;
         case Command::DeleteToEnd:
             setSelection(cursor, text.size());

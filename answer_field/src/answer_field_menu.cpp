@@ -26,7 +26,7 @@ struct Entry {
     bool startsGroup = false;
 };
 
-bool HasSelection(const AnswerField& field) {
+bool hasSelection(const AnswerField& field) {
     return field.hasSelectedText();
 }
 
@@ -37,14 +37,14 @@ const std::array Entries{
     Entry{u"&Refazer", u"edit-redo", QKeySequence::Redo,
           [](const AnswerField& field) { return field.isRedoAvailable(); },
           [](AnswerField& field) { field.redo(); }},
-    Entry{u"Recort&ar", u"edit-cut", QKeySequence::Cut, HasSelection,
+    Entry{u"Recort&ar", u"edit-cut", QKeySequence::Cut, hasSelection,
           [](AnswerField& field) { field.cut(); }, true},
-    Entry{u"&Copiar", u"edit-copy", QKeySequence::Copy, HasSelection,
+    Entry{u"&Copiar", u"edit-copy", QKeySequence::Copy, hasSelection,
           [](AnswerField& field) { field.copy(); }},
     Entry{u"Co&lar", u"edit-paste", QKeySequence::Paste,
           [](const AnswerField&) { return !QGuiApplication::clipboard()->text().isEmpty(); },
           [](AnswerField& field) { field.paste(); }},
-    Entry{u"&Excluir", u"edit-delete", std::nullopt, HasSelection,
+    Entry{u"&Excluir", u"edit-delete", std::nullopt, hasSelection,
           [](AnswerField& field) { field.del(); }},
     Entry{u"Selecionar &tudo", u"select-all", QKeySequence::SelectAll,
           [](const AnswerField& field) {
@@ -53,7 +53,7 @@ const std::array Entries{
           [](AnswerField& field) { field.selectAll(); }, true},
 };
 
-QString Caption(const Entry& entry) {
+QString caption(const Entry& entry) {
     QString caption = QString::fromUtf16(entry.caption);
     if (entry.key && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
         caption += u'\t' + QKeySequence(*entry.key).toString(QKeySequence::NativeText);
@@ -63,14 +63,14 @@ QString Caption(const Entry& entry) {
 
 }  // namespace
 
-QMenu* NewEditingMenu(AnswerField& field) {
+QMenu* newEditingMenu(AnswerField& field) {
     auto* menu = new QMenu(&field);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     for (const Entry& entry : Entries) {
         if (entry.startsGroup) {
             menu->addSeparator();
         }
-        QAction* action = menu->addAction(Caption(entry));
+        QAction* action = menu->addAction(caption(entry));
         action->setObjectName(QString::fromUtf16(entry.name));
         action->setEnabled(entry.enabled(field));
         QObject::connect(action, &QAction::triggered, &field,

@@ -9,6 +9,6 @@ namespace ui {
 class AnswerField;
 
 // A new menu, for its caller to show and delete.
-QMenu* NewEditingMenu(AnswerField& field);
+QMenu* newEditingMenu(AnswerField& field);
 
 }  // namespace ui

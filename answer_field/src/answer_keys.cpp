@@ -61,7 +61,7 @@ constexpr std::array Keys{
 
 }  // namespace
 
-std::optional<KeyAction> EditingKey(const QKeyEvent& event) {
+std::optional<KeyAction> editingKey(const QKeyEvent& event) {
     for (const KeyRow& row : Keys) {
         if (event.matches(row.key)) {
             return row.action;
@@ -77,7 +77,7 @@ std::optional<KeyAction> EditingKey(const QKeyEvent& event) {
 
 // As Qt's own text input reads a key: formatting characters (such as the zero-width joiners,
 // typed with Ctrl+Shift on Windows), then nothing with Ctrl alone, so that AltGr still types.
-bool IsTyping(const QKeyEvent& event) {
+bool isTyping(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.isEmpty()) {
         return false;

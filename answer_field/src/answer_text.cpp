@@ -80,9 +80,9 @@ void AnswerText::record(const TextChange& change, EditKind kind, qsizetype curso
                         qsizetype anchor) {
     m_kept -=
         std::accumulate(m_redo.begin(), m_redo.end(), qsizetype{0},
-                        [](qsizetype sum, const Step& step) { return sum + Weight(step.change); });
+                        [](qsizetype sum, const Step& step) { return sum + weight(step.change); });
     m_redo.clear();
-    if (Weight(change) > UndoBound) {
+    if (weight(change) > UndoBound) {
         forgetHistory();
         return;
     }
@@ -103,9 +103,9 @@ void AnswerText::record(const TextChange& change, EditKind kind, qsizetype curso
     } else {
         m_undo.push_back({change, kind, cursor, anchor});
     }
-    m_kept += Weight(change);
+    m_kept += weight(change);
     while (m_kept > UndoBound) {
-        m_kept -= Weight(m_undo.front().change);
+        m_kept -= weight(m_undo.front().change);
         m_undo.pop_front();
     }
     m_joinable = kind != EditKind::Other;

@@ -13,29 +13,29 @@ struct Slice {
     QStringView view;
 };
 
-Slice SliceAround(const QString& text, qsizetype position) {
-    const TextRange range = RangeAround(text, position, BoundarySearchReach);
+Slice sliceAround(const QString& text, qsizetype position) {
+    const TextRange range = rangeAround(text, position, BoundarySearchReach);
     return {range.start, QStringView(text).sliced(range.start, range.end - range.start)};
 }
 
-bool StartsWord(const QTextBoundaryFinder& finder) {
+bool startsWord(const QTextBoundaryFinder& finder) {
     return finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
 }
 
-bool AnyBoundary(const QTextBoundaryFinder&) {
+bool anyBoundary(const QTextBoundaryFinder&) {
     return true;
 }
 
 // The first boundary of `type` from `position` on, forward or back, that `wanted` takes, or the
 // text's end or start. Each finder reads one slice; where a slice ends before such a boundary,
 // the search goes on from there with the next, so that a slice's edge is never taken for one.
-qsizetype Search(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
+qsizetype search(const QString& text, qsizetype position, QTextBoundaryFinder::BoundaryType type,
                  bool forward, bool (*wanted)(const QTextBoundaryFinder&)) {
     for (bool first = true;; first = false) {
         if (forward ? position >= text.size() : position <= 0) {
             return forward ? text.size() : 0;
         }
-        const Slice slice = SliceAround(text, position);
+        const Slice slice = sliceAround(text, position);
         QTextBoundaryFinder finder(type, slice.view);
         finder.setPosition(position - slice.start);
         if (!first && finder.isAtBoundary() && wanted(finder)) {
@@ -54,23 +54,23 @@ qsizetype Search(const QString& text, qsizetype position, QTextBoundaryFinder::B
 
 }  // namespace
 
-qsizetype NextGrapheme(const QString& text, qsizetype position) {
-    return Search(text, position, QTextBoundaryFinder::Grapheme, true, AnyBoundary);
+qsizetype nextGrapheme(const QString& text, qsizetype position) {
+    return search(text, position, QTextBoundaryFinder::Grapheme, true, anyBoundary);
 }
 
-qsizetype PreviousGrapheme(const QString& text, qsizetype position) {
-    return Search(text, position, QTextBoundaryFinder::Grapheme, false, AnyBoundary);
+qsizetype previousGrapheme(const QString& text, qsizetype position) {
+    return search(text, position, QTextBoundaryFinder::Grapheme, false, anyBoundary);
 }
 
-qsizetype NextWordStart(const QString& text, qsizetype position) {
-    return Search(text, position, QTextBoundaryFinder::Word, true, StartsWord);
+qsizetype nextWordStart(const QString& text, qsizetype position) {
+    return search(text, position, QTextBoundaryFinder::Word, true, startsWord);
 }
 
-qsizetype PreviousWordStart(const QString& text, qsizetype position) {
-    return Search(text, position, QTextBoundaryFinder::Word, false, StartsWord);
+qsizetype previousWordStart(const QString& text, qsizetype position) {
+    return search(text, position, QTextBoundaryFinder::Word, false, startsWord);
 }
 
-TextRange RangeAround(const QString& text, qsizetype position, qsizetype reach) {
+TextRange rangeAround(const QString& text, qsizetype position, qsizetype reach) {
     qsizetype start = std::max<qsizetype>(0, position - reach);
     qsizetype end = std::min(text.size(), position + reach);
     if (start > 0 && text.at(start).isLowSurrogate()) {
@@ -82,14 +82,14 @@ TextRange RangeAround(const QString& text, qsizetype position, qsizetype reach) 
     return {start, end};
 }
 
-TextRange WordAt(const QString& text, qsizetype position) {
+TextRange wordAt(const QString& text, qsizetype position) {
     if (text.isEmpty()) {
         return {};
     }
     // A click behind the last character takes the word it ends.
     const qsizetype at = std::min(position, text.size() - 1);
-    const qsizetype start = Search(text, at + 1, QTextBoundaryFinder::Word, false, AnyBoundary);
-    return {start, Search(text, start, QTextBoundaryFinder::Word, true, AnyBoundary)};
+    const qsizetype start = search(text, at + 1, QTextBoundaryFinder::Word, false, anyBoundary);
+    return {start, search(text, start, QTextBoundaryFinder::Word, true, anyBoundary)};
 }
 
 }  // namespace ui

@@ -11,14 +11,14 @@ namespace ui {
 namespace {
 
 // A slice's edge moved off the second half of a surrogate pair.
-qsizetype OffSurrogate(const QString& text, qsizetype position) {
+qsizetype offSurrogate(const QString& text, qsizetype position) {
     return position > 0 && position < text.size() && text.at(position).isLowSurrogate()
                ? position - 1
                : position;
 }
 
 // Characters a font may have no glyph for are shown as spaces, as Qt's line edit shows them.
-QString Shown(QStringView text) {
+QString asDrawn(QStringView text) {
     QString shown = text.toString();
     for (QChar& c : shown) {
         if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
@@ -43,15 +43,15 @@ void VisibleSlice::lay(const ShownText& shown, const QFont& font, int lineWidth)
         m_anchor = m_cursor - Reach;
         m_anchorOffset = 0;
     }
-    m_anchor = OffSurrogate(text, std::min(m_anchor, text.size()));
-    m_start = OffSurrogate(text, std::max<qsizetype>(0, m_anchor - Reach));
-    m_end = OffSurrogate(text, std::min(text.size(), m_cursor + Reach));
+    m_anchor = offSurrogate(text, std::min(m_anchor, text.size()));
+    m_start = offSurrogate(text, std::max<qsizetype>(0, m_anchor - Reach));
+    m_end = offSurrogate(text, std::min(text.size(), m_cursor + Reach));
     m_preeditSize = shown.preedit.size();
     m_preeditCursor = shown.preeditCursor;
 
     const QStringView before = QStringView(text).sliced(m_start, m_cursor - m_start);
     const QStringView after = QStringView(text).sliced(m_cursor, m_end - m_cursor);
-    m_layout.setText(Shown(before) + shown.preedit + Shown(after));
+    m_layout.setText(asDrawn(before) + shown.preedit + asDrawn(after));
     m_layout.setFont(font);
     QTextOption option = m_layout.textOption();
     option.setTextDirection(Qt::LeftToRight);

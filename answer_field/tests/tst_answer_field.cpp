@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(QList<QKeySequence>)
 
 namespace {
 
-QKeySequence Key(QKeySequence::StandardKey key) {
+QKeySequence key(QKeySequence::StandardKey key) {
     return QKeySequence(key);
 }
 
@@ -142,8 +142,8 @@ private Q_SLOTS:
 
         using Keys = QList<QKeySequence>;
         const QKeySequence backspace(Qt::Key_Backspace);
-        const QKeySequence left = Key(QKeySequence::MoveToPreviousChar);
-        const QKeySequence right = Key(QKeySequence::MoveToNextChar);
+        const QKeySequence left = key(QKeySequence::MoveToPreviousChar);
+        const QKeySequence right = key(QKeySequence::MoveToNextChar);
         const QString accented = QStringLiteral("e\u0301x");  // e, combining acute, x
         const QString emoji = QStringLiteral("a😀1");
 
@@ -157,17 +157,17 @@ private Q_SLOTS:
             << "13" << 0 << 0 << Keys{backspace} << "13" << 0 << 0;
         QTest::newRow("backspace at the start is no step of undo")
             << "13" << 2 << 2
-            << Keys{Qt::Key_5, Key(QKeySequence::MoveToStartOfLine), backspace,
-                    Key(QKeySequence::Undo)}
+            << Keys{Qt::Key_5, key(QKeySequence::MoveToStartOfLine), backspace,
+                    key(QKeySequence::Undo)}
             << "13" << 2 << 2;
         QTest::newRow("backspace takes a surrogate pair whole")
             << emoji << 3 << 3 << Keys{backspace} << "a1" << 1 << 1;
         QTest::newRow("backspace takes the accent alone")
             << accented << 2 << 2 << Keys{backspace} << "ex" << 1 << 1;
         QTest::newRow("delete takes the grapheme")
-            << accented << 0 << 0 << Keys{Key(QKeySequence::Delete)} << "x" << 0 << 0;
+            << accented << 0 << 0 << Keys{key(QKeySequence::Delete)} << "x" << 0 << 0;
         QTest::newRow("delete a selection")
-            << "1234" << 1 << 3 << Keys{Key(QKeySequence::Delete)} << "14" << 1 << 1;
+            << "1234" << 1 << 3 << Keys{key(QKeySequence::Delete)} << "14" << 1 << 1;
         QTest::newRow("left by grapheme")
             << accented << 3 << 3 << Keys{left, left} << accented << 0 << 0;
         QTest::newRow("right over a surrogate pair")
@@ -177,42 +177,42 @@ private Q_SLOTS:
         QTest::newRow("right closes a selection at its end")
             << "1234" << 1 << 3 << Keys{right} << "1234" << 3 << 3;
         QTest::newRow("home and end")
-            << "123" << 1 << 1 << Keys{Key(QKeySequence::MoveToEndOfLine)} << "123" << 3 << 3;
-        QTest::newRow("home") << "123" << 2 << 2 << Keys{Key(QKeySequence::MoveToStartOfLine)}
+            << "123" << 1 << 1 << Keys{key(QKeySequence::MoveToEndOfLine)} << "123" << 3 << 3;
+        QTest::newRow("home") << "123" << 2 << 2 << Keys{key(QKeySequence::MoveToStartOfLine)}
                               << "123" << 0 << 0;
         QTest::newRow("shift and left select")
             << "123" << 3 << 3
-            << Keys{Key(QKeySequence::SelectPreviousChar), Key(QKeySequence::SelectPreviousChar)}
+            << Keys{key(QKeySequence::SelectPreviousChar), key(QKeySequence::SelectPreviousChar)}
             << "123" << 3 << 1;
         QTest::newRow("shift and home select")
-            << "123" << 2 << 2 << Keys{Key(QKeySequence::SelectStartOfLine)} << "123" << 2 << 0;
+            << "123" << 2 << 2 << Keys{key(QKeySequence::SelectStartOfLine)} << "123" << 2 << 0;
         QTest::newRow("word right")
-            << "12 34" << 0 << 0 << Keys{Key(QKeySequence::MoveToNextWord)} << "12 34" << 3 << 3;
+            << "12 34" << 0 << 0 << Keys{key(QKeySequence::MoveToNextWord)} << "12 34" << 3 << 3;
         QTest::newRow("word right to the end")
-            << "12 34" << 3 << 3 << Keys{Key(QKeySequence::MoveToNextWord)} << "12 34" << 5 << 5;
+            << "12 34" << 3 << 3 << Keys{key(QKeySequence::MoveToNextWord)} << "12 34" << 5 << 5;
         QTest::newRow("word left")
             << "12 34" << 5 << 5
-            << Keys{Key(QKeySequence::MoveToPreviousWord), Key(QKeySequence::MoveToPreviousWord)}
+            << Keys{key(QKeySequence::MoveToPreviousWord), key(QKeySequence::MoveToPreviousWord)}
             << "12 34" << 0 << 0;
         QTest::newRow("select a word")
-            << "12 34" << 0 << 0 << Keys{Key(QKeySequence::SelectNextWord)} << "12 34" << 0 << 3;
+            << "12 34" << 0 << 0 << Keys{key(QKeySequence::SelectNextWord)} << "12 34" << 0 << 3;
         QTest::newRow("delete a word back")
-            << "12 34" << 5 << 5 << Keys{Key(QKeySequence::DeleteStartOfWord)} << "12 " << 3 << 3;
+            << "12 34" << 5 << 5 << Keys{key(QKeySequence::DeleteStartOfWord)} << "12 " << 3 << 3;
         QTest::newRow("delete a word forward")
-            << "12 34" << 0 << 0 << Keys{Key(QKeySequence::DeleteEndOfWord)} << "34" << 0 << 0;
+            << "12 34" << 0 << 0 << Keys{key(QKeySequence::DeleteEndOfWord)} << "34" << 0 << 0;
         QTest::newRow("a word longer than a slice deleted whole")
-            << QString(5000, '1') << 5000 << 5000 << Keys{Key(QKeySequence::DeleteStartOfWord)}
+            << QString(5000, '1') << 5000 << 5000 << Keys{key(QKeySequence::DeleteStartOfWord)}
             << "" << 0 << 0;
         QTest::newRow("select all")
-            << "123" << 1 << 1 << Keys{Key(QKeySequence::SelectAll)} << "123" << 0 << 3;
+            << "123" << 1 << 1 << Keys{key(QKeySequence::SelectAll)} << "123" << 0 << 3;
         QTest::newRow("undo typing at once")
-            << "" << 0 << 0 << Keys{Qt::Key_1, Qt::Key_3, Key(QKeySequence::Undo)} << "" << 0 << 0;
+            << "" << 0 << 0 << Keys{Qt::Key_1, Qt::Key_3, key(QKeySequence::Undo)} << "" << 0 << 0;
         QTest::newRow("redo") << "" << 0 << 0
-                              << Keys{Qt::Key_1, Qt::Key_3, Key(QKeySequence::Undo),
-                                      Key(QKeySequence::Redo)}
+                              << Keys{Qt::Key_1, Qt::Key_3, key(QKeySequence::Undo),
+                                      key(QKeySequence::Redo)}
                               << "13" << 2 << 2;
         QTest::newRow("undo brings a deleted selection back selected")
-            << "1234" << 1 << 3 << Keys{backspace, Key(QKeySequence::Undo)} << "1234" << 1 << 3;
+            << "1234" << 1 << 3 << Keys{backspace, key(QKeySequence::Undo)} << "1234" << 1 << 3;
         QTest::newRow("enter leaves the text")
             << "13" << 2 << 2 << Keys{Qt::Key_Return} << "13" << 2 << 2;
     }
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QTest::addColumn<QKeySequence>("cut");
         QTest::addColumn<QKeySequence>("paste");
         QTest::newRow("standard keys")
-            << Key(QKeySequence::Copy) << Key(QKeySequence::Cut) << Key(QKeySequence::Paste);
+            << key(QKeySequence::Copy) << key(QKeySequence::Cut) << key(QKeySequence::Paste);
         QTest::newRow("insert keys")
             << QKeySequence(Qt::CTRL | Qt::Key_Insert) << QKeySequence(Qt::SHIFT | Qt::Key_Delete)
             << QKeySequence(Qt::SHIFT | Qt::Key_Insert);

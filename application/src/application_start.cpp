@@ -32,7 +32,7 @@ std::string Copy(const char* text) {
 
 // The toolkit's one fatal message while the application object is built is that no platform
 // could be opened; after it the toolkit would abort, so the program ends here instead.
-void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         std::fputs(Starting->sentence.c_str(), stderr);
         std::fflush(stderr);
@@ -43,7 +43,7 @@ void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 // Through whatever handler is installed by then, the toolkit's default included.
-void HandOn(const std::vector<HeldMessage>& held) {
+void handOn(const std::vector<HeldMessage>& held) {
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(message.file.c_str(), message.line,
                                          message.function.c_str(), message.category.c_str());
@@ -52,22 +52,22 @@ void HandOn(const std::vector<HeldMessage>& held) {
 }
 
 // Names the program and ends the line.
-std::string NoDesktopSentence(std::string_view programName) {
+std::string noDesktopSentence(std::string_view programName) {
     return "O " + std::string(programName) +
            " precisa de uma área de trabalho gráfica, e nenhuma pôde ser alcançada.\n";
 }
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char* argv[],
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[],
                                                std::string_view programName) {
-    StartState state{NoDesktopSentence(programName), {}};
+    StartState state{noDesktopSentence(programName), {}};
     Starting = &state;
-    const QtMessageHandler previous = qInstallMessageHandler(HoldOrExplain);
+    const QtMessageHandler previous = qInstallMessageHandler(holdOrExplain);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     Starting = nullptr;
-    HandOn(state.held);
+    handOn(state.held);
     return application;
 }
 

@@ -11,7 +11,7 @@ constexpr int FocusMargin = 8;
 
 }  // namespace
 
-QScrollArea* ScrollingWhenSmaller(QWidget* client) {
+QScrollArea* scrollingWhenSmaller(QWidget* client) {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     // The keyboard goes from field to button as before; the area itself never takes the focus.

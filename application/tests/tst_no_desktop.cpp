@@ -10,7 +10,7 @@
 namespace {
 
 // A display number with no X server's socket: the test must not find some other test's display.
-QString AbsentXDisplay() {
+QString absentXDisplay() {
     int number = 99;
     while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
         ++number;
@@ -36,14 +36,14 @@ private Q_SLOTS:
         const QString missingSocket = m_runtimeDirectory.filePath(QStringLiteral("wayland-9"));
         const QList<std::pair<const char*, QStringList>> cases = {
             {"no display", {}},
-            {"absent X display", {"DISPLAY=" + AbsentXDisplay()}},
+            {"absent X display", {"DISPLAY=" + absentXDisplay()}},
             {"absent Wayland socket", {"WAYLAND_DISPLAY=wayland-9"}},
             {"absent Wayland socket, Wayland session",
              {"WAYLAND_DISPLAY=wayland-9", "XDG_SESSION_TYPE=wayland"}},
             {"absent Wayland socket, Wayland platform",
              {"WAYLAND_DISPLAY=" + missingSocket, "QT_QPA_PLATFORM=wayland"}},
             {"absent X display, X platform",
-             {"DISPLAY=" + AbsentXDisplay(), "QT_QPA_PLATFORM=xcb"}},
+             {"DISPLAY=" + absentXDisplay(), "QT_QPA_PLATFORM=xcb"}},
         };
         const QList<std::pair<const char*, const char*>> programs = {
             {QUIZMARA, "Quizmara"}, {BIVALO, "Bivalo"}, {TRIVALO, "Trivalo"}};

@@ -66,12 +66,12 @@ std::vector<std::string> makeDecimalTexts() {
 
 }  // namespace
 
-const std::vector<std::string>& IntegerTexts() {
+const std::vector<std::string>& integerTexts() {
     static const std::vector<std::string> texts = makeIntegerTexts();
     return texts;
 }
 
-const std::vector<std::string>& DecimalTexts() {
+const std::vector<std::string>& decimalTexts() {
     static const std::vector<std::string> texts = makeDecimalTexts();
     return texts;
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Optionally negative decimal integers of 1 to 10 digits, all within -2147483647 ... 2147483647.
-const std::vector<std::string>& IntegerTexts();
+const std::vector<std::string>& integerTexts();
 
 // Decimals of 1 to 19 significant digits, some with a fraction, some with an exponent, all
 // within the six-byte range.
-const std::vector<std::string>& DecimalTexts();
+const std::vector<std::string>& decimalTexts();

@@ -16,7 +16,7 @@ void countTexts(benchmark::State& state, std::size_t texts) {
 }
 
 void ReadIntegerAnswer(benchmark::State& state) {
-    const auto& texts = IntegerTexts();
+    const auto& texts = integerTexts();
     for (auto _ : state) {
         for (const std::string& text : texts) {
             benchmark::DoNotOptimize(checking::ReadIntegerAnswer(text));
@@ -26,8 +26,8 @@ void ReadIntegerAnswer(benchmark::State& state) {
 }
 BENCHMARK(ReadIntegerAnswer);
 
-void FromChars(benchmark::State& state) {
-    const auto& texts = IntegerTexts();
+void fromChars(benchmark::State& state) {
+    const auto& texts = integerTexts();
     for (auto _ : state) {
         for (const std::string& text : texts) {
             std::int32_t value = 0;
@@ -37,10 +37,10 @@ void FromChars(benchmark::State& state) {
     }
     countTexts(state, texts.size());
 }
-BENCHMARK(FromChars);
+BENCHMARK(fromChars);
 
 // Malformed texts throw by contract; the cost of the exception is the cost of the error path.
-void ReadIntegerAnswerError(benchmark::State& state) {
+void readIntegerAnswerError(benchmark::State& state) {
     const std::string texts[] = {"", "13 ", "1 3", "2147483648", "-$1", "abc", "$100000000"};
     for (auto _ : state) {
         for (const std::string& text : texts) {
@@ -53,10 +53,10 @@ void ReadIntegerAnswerError(benchmark::State& state) {
     }
     countTexts(state, std::size(texts));
 }
-BENCHMARK(ReadIntegerAnswerError);
+BENCHMARK(readIntegerAnswerError);
 
-void ReadDecimalAnswerHeld(benchmark::State& state) {
-    const auto& texts = DecimalTexts();
+void readDecimalAnswerHeld(benchmark::State& state) {
+    const auto& texts = decimalTexts();
     for (auto _ : state) {
         for (const std::string& text : texts) {
             benchmark::DoNotOptimize(
@@ -65,10 +65,10 @@ void ReadDecimalAnswerHeld(benchmark::State& state) {
     }
     countTexts(state, texts.size());
 }
-BENCHMARK(ReadDecimalAnswerHeld);
+BENCHMARK(readDecimalAnswerHeld);
 
-void StrToLongDouble(benchmark::State& state) {
-    const auto& texts = DecimalTexts();
+void strToLongDouble(benchmark::State& state) {
+    const auto& texts = decimalTexts();
     for (auto _ : state) {
         for (const std::string& text : texts) {
             benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
@@ -76,6 +76,6 @@ void StrToLongDouble(benchmark::State& state) {
     }
     countTexts(state, texts.size());
 }
-BENCHMARK(StrToLongDouble);
+BENCHMARK(strToLongDouble);
 
 }  // namespace

@@ -44,7 +44,7 @@ std::string fieldText(Shape shape, std::size_t digits, std::mt19937_64& random) 
     return {};
 }
 
-void ReadAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
+void readAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
     std::mt19937_64 random(20261218);
     std::vector<std::string> texts;
     for (std::size_t field = 0; field < unknowns * (unknowns + 1); ++field)
@@ -66,10 +66,10 @@ void digitCounts(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(ReadAndSolve, Integers2, Shape::Integer, 2)->Apply(digitCounts);
-BENCHMARK_CAPTURE(ReadAndSolve, Integers3, Shape::Integer, 3)->Apply(digitCounts);
-BENCHMARK_CAPTURE(ReadAndSolve, Fractions3, Shape::Fraction, 3)->Apply(digitCounts);
-BENCHMARK_CAPTURE(ReadAndSolve, UnitFractions3, Shape::UnitFraction, 3)->Apply(digitCounts);
-BENCHMARK_CAPTURE(ReadAndSolve, Decimals3, Shape::Decimal, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, Integers2, Shape::Integer, 2)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, Integers3, Shape::Integer, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, Fractions3, Shape::Fraction, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, UnitFractions3, Shape::UnitFraction, 3)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, Decimals3, Shape::Decimal, 3)->Apply(digitCounts);
 
 }  // namespace

@@ -15,18 +15,18 @@ struct FirstFrameFigures {
     long peakKiB = 0;
 };
 
-inline long long CpuNs(const rusage& usage) {
+inline long long cpuNs(const rusage& usage) {
     const auto ns = [](const timeval& t) {
         return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_usec * 1000LL;
     };
     return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
-inline void WriteFigures(FILE* to, const FirstFrameFigures& figures) {
+inline void writeFigures(FILE* to, const FirstFrameFigures& figures) {
     std::fprintf(to, "%lld %lld %ld\n", figures.wallNs, figures.cpuNs, figures.peakKiB);
 }
 
-inline bool ReadFigures(FILE* from, FirstFrameFigures& figures) {
+inline bool readFigures(FILE* from, FirstFrameFigures& figures) {
     return std::fscanf(from, "%lld %lld %ld", &figures.wallNs, &figures.cpuNs, &figures.peakKiB) ==
            3;
 }

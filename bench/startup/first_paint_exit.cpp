@@ -16,7 +16,7 @@ namespace {
 
 // The runner names a pipe and the moment it started the program (CLOCK_MONOTONIC) in the
 // environment; started by hand, the program reports nothing.
-void ReportFirstFrame() {
+void reportFirstFrame() {
     CALLGRIND_DUMP_STATS_AT("first frame");
     const char* fd = std::getenv(FirstFrameReportFd);
     const char* started = std::getenv(FirstFrameStartedNs);
@@ -30,11 +30,11 @@ void ReportFirstFrame() {
     const FirstFrameFigures figures{
         .wallNs =
             static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec - std::atoll(started),
-        .cpuNs = CpuNs(usage),
+        .cpuNs = cpuNs(usage),
         .peakKiB = usage.ru_maxrss,
     };
     if (FILE* report = fdopen(std::atoi(fd), "w")) {
-        WriteFigures(report, figures);
+        writeFigures(report, figures);
         std::fclose(report);
     }
 }
@@ -50,7 +50,7 @@ protected:
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [] {
-                    ReportFirstFrame();
+                    reportFirstFrame();
                     QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     ui::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    ui::SetUpApplication(application, fontConfiguration);
+    ui::setUpApplication(application, fontConfiguration);
     ui::TForm1 Form1;
     QuitAfterFirstPaint(Form1);
     Form1.showMaximized();

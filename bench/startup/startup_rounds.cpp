@@ -42,7 +42,7 @@ struct Program {
     std::vector<Run> runs;
 };
 
-long long NowNs() {
+long long nowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
@@ -53,12 +53,12 @@ long long NowNs() {
     std::exit(1);
 }
 
-Run RunOnce(const Program& program) {
+Run runOnce(const Program& program) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
         Fail("no pipe");
     }
-    const long long started = NowNs();
+    const long long started = nowNs();
     std::vector<std::string> settings{
         std::string(FirstFrameReportFd) + "=" + std::to_string(pipeEnds[1]),
         std::string(FirstFrameStartedNs) + "=" + std::to_string(started)};
@@ -86,21 +86,21 @@ Run RunOnce(const Program& program) {
 
     FirstFrameFigures firstFrame;
     FILE* report = fdopen(pipeEnds[0], "r");
-    const bool reported = report != nullptr && ReadFigures(report, firstFrame);
+    const bool reported = report != nullptr && readFigures(report, firstFrame);
     if (report != nullptr) {
         std::fclose(report);
     }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const long long ended = NowNs();
+    const long long ended = nowNs();
     if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         Fail(program.name + " reported no first frame or failed");
     }
     return {
         {static_cast<double>(firstFrame.wallNs) / 1e6, static_cast<double>(firstFrame.cpuNs) / 1e6,
          static_cast<double>(firstFrame.peakKiB) / 1024, static_cast<double>(ended - started) / 1e6,
-         static_cast<double>(CpuNs(usage)) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024}};
+         static_cast<double>(cpuNs(usage)) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024}};
 }
 
 // The value below which the given share of the sorted values lies, between neighbours.
@@ -112,7 +112,7 @@ double Quantile(std::vector<double> values, double share) {
     return values[below] + (place - static_cast<double>(below)) * (values[above] - values[below]);
 }
 
-void PrintProgram(const Program& program) {
+void printProgram(const Program& program) {
     std::printf("%-6s", program.name.c_str());
     for (std::size_t figure = 0; figure < FigureNames.size(); ++figure) {
         std::vector<double> values;
@@ -124,7 +124,7 @@ void PrintProgram(const Program& program) {
     std::printf("\n");
 }
 
-void PrintRatios(const Program& measured, const Program& against) {
+void printRatios(const Program& measured, const Program& against) {
     for (std::size_t figure = 0; figure < FigureNames.size(); ++figure) {
         std::vector<double> ratios;
         for (std::size_t round = 0; round < measured.runs.size(); ++round) {
@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
     for (int round = 0; round < warmup + rounds; ++round) {
         std::shuffle(order.begin(), order.end(), shuffler);
         for (const std::size_t index : order) {
-            const Run run = RunOnce(programs[index]);
+            const Run run = runOnce(programs[index]);
             if (round >= warmup) {
                 programs[index].runs.push_back(run);
             }
@@ -177,11 +177,11 @@ int main(int argc, char* argv[]) {
     }
     std::printf("\n");
     for (const Program& program : programs) {
-        PrintProgram(program);
+        printProgram(program);
     }
     std::printf("\nratio | figure | median | interquartile range | rounds\n");
     for (std::size_t other = 1; other < programs.size(); ++other) {
-        PrintRatios(programs.front(), programs[other]);
+        printRatios(programs.front(), programs[other]);
     }
     return 0;
 }

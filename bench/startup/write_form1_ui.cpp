@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     if (argc != 2) return 2;
     ui::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    ui::SetUpApplication(application, fontConfiguration);
+    ui::setUpApplication(application, fontConfiguration);
     const ui::TForm1 form;
 
     QFile file(QString::fromLocal8Bit(argv[1]));

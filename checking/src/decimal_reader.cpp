@@ -109,7 +109,7 @@ DecimalReading ReadDecimalAnswer(std::string_view text) {
         return {digits.whole.value(), cursor.oneBasedPosition()};
     }
     const long double value =
-        ScaleByPowerOfTen(digits.whole.value(), exponent - digits.fractionDigits);
+        scaleByPowerOfTen(digits.whole.value(), exponent - digits.fractionDigits);
     return {negative ? -value : value, 0};
 }
 

@@ -5,7 +5,7 @@
 
 namespace checking {
 
-long double ScaleByPowerOfTen(long double whole, std::int64_t power) {
+long double scaleByPowerOfTen(long double whole, std::int64_t power) {
     // Digits that already overflowed must not turn into zero (inf x 0) or NaN (inf / inf).
     if (std::isinf(whole)) {
         return whole;

@@ -12,7 +12,7 @@
 namespace {
 
 // A line of /proc/self/status in kilobytes, such as "VmRSS:".
-std::optional<std::size_t> StatusBytes([[maybe_unused]] const std::string& wanted) {
+std::optional<std::size_t> statusBytes([[maybe_unused]] const std::string& wanted) {
 #ifdef __linux__
     constexpr std::size_t BytesPerKilobyte = 1024;
     std::ifstream status("/proc/self/status");
@@ -33,22 +33,22 @@ std::optional<std::size_t> StatusBytes([[maybe_unused]] const std::string& wante
 
 }  // namespace
 
-std::optional<std::size_t> ResidentBytes() {
-    return StatusBytes("VmRSS:");
+std::optional<std::size_t> residentBytes() {
+    return statusBytes("VmRSS:");
 }
 
-std::optional<std::size_t> PeakResidentBytes() {
-    return StatusBytes("VmHWM:");
+std::optional<std::size_t> peakResidentBytes() {
+    return statusBytes("VmHWM:");
 }
 
-void ResetPeakResidentBytes() {
+void resetPeakResidentBytes() {
 #ifdef __linux__
     // Linux sets the peak back to the resident memory of the moment.
     std::ofstream("/proc/self/clear_refs") << "5";
 #endif
 }
 
-double ProcessorSeconds() {
+double processorSeconds() {
 #ifdef _WIN32
     // There std::clock counts the time since the start, not the processor's.
     FILETIME creation, exit, kernel, user;

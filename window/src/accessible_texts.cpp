@@ -6,11 +6,11 @@
 
 namespace ui {
 
-QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot) {
+QString fieldAccessibleName(const checking::Problem& problem, std::size_t slot) {
     const std::string_view caption = problem.slots[slot].caption.caption;
     QString field;
     if (!caption.empty()) {
-        field = ToQString(caption);
+        field = toQString(caption);
     } else if (problem.slots.size() == 1) {
         field = QStringLiteral("resposta");
     } else {
@@ -19,15 +19,15 @@ QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot) 
     return QStringLiteral("Questão %1: %2").arg(problem.number).arg(field);
 }
 
-QString FieldAccessibleDescription(const checking::Problem& problem) {
+QString fieldAccessibleDescription(const checking::Problem& problem) {
     QStringList lines;
     for (const checking::LabelText& line : problem.textLines) {
-        lines.append(ToQString(line.caption));
+        lines.append(toQString(line.caption));
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ButtonAccessibleName(const checking::Problem& problem) {
+QString buttonAccessibleName(const checking::Problem& problem) {
     return QStringLiteral("Verifica a questão %1").arg(problem.number);
 }
 

@@ -14,8 +14,8 @@
 
 namespace ui {
 
-QString FieldAccessibleName(const checking::Problem& problem, std::size_t slot);
-QString FieldAccessibleDescription(const checking::Problem& problem);
-QString ButtonAccessibleName(const checking::Problem& problem);
+QString fieldAccessibleName(const checking::Problem& problem, std::size_t slot);
+QString fieldAccessibleDescription(const checking::Problem& problem);
+QString buttonAccessibleName(const checking::Problem& problem);
 
 }  // namespace ui

@@ -12,9 +12,9 @@
 
 namespace ui {
 
-void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration) {
+void setUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration) {
     application.setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
-    application.setWindowIcon(MainIcon());
+    application.setWindowIcon(mainIcon());
     // Names the launcher entry, so Wayland's app id and the desktop's grouping find its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quizmara.Quizmara"));
     // The design fixes every field and button in pixels; desktop styles with wider padding would
@@ -26,13 +26,13 @@ void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConf
     const QResource font(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
         reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
-    PauseCursorBlinkWhenIdle(application);
+    pauseCursorBlinkWhenIdle(application);
 }
 
 // Sizes rendered from icons/quizmara.svg, each in the MAINICON resource. Larger sizes would cost
 // start-up time: Qt decodes every one.
-QIcon MainIcon() {
-    return PngIcon(QStringLiteral(":/icons/%1/quizmara.png"), {16, 24, 32, 48});
+QIcon mainIcon() {
+    return pngIcon(QStringLiteral(":/icons/%1/quizmara.png"), {16, 24, 32, 48});
 }
 
 }  // namespace ui

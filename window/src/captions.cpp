@@ -4,7 +4,7 @@
 
 namespace ui {
 
-std::string_view CaptionOf(std::string_view component) {
+std::string_view captionOf(std::string_view component) {
     using namespace checking;
     if (component == Heading.label) {
         return Heading.caption;

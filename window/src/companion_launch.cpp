@@ -18,12 +18,12 @@ constexpr std::array<std::string_view, 2> CompanionBaseNames{"bivalo", "trivalo"
 
 }  // namespace
 
-QString CompanionFileName(Companion companion) {
-    return ToQString(CompanionBaseNames[static_cast<std::size_t>(companion)]) +
-           ToQString(programFileSuffix());
+QString companionFileName(Companion companion) {
+    return toQString(CompanionBaseNames[static_cast<std::size_t>(companion)]) +
+           toQString(programFileSuffix());
 }
 
-QString ResolveProgram(const QString& fileName, const QString& quizDirectory,
+QString resolveProgram(const QString& fileName, const QString& quizDirectory,
                        const QString& searchPath) {
     const QStringList directories =
         QStringList{quizDirectory} + searchPath.split(QDir::listSeparator());
@@ -39,9 +39,9 @@ QString ResolveProgram(const QString& fileName, const QString& quizDirectory,
     return {};
 }
 
-void StartCompanion(Companion companion) {
+void startCompanion(Companion companion) {
     const QString program =
-        ResolveProgram(CompanionFileName(companion), QCoreApplication::applicationDirPath(),
+        resolveProgram(companionFileName(companion), QCoreApplication::applicationDirPath(),
                        qEnvironmentVariable("PATH"));
     if (!program.isEmpty()) {
         QProcess::startDetached(program, {});

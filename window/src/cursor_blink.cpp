@@ -44,7 +44,7 @@ private:
 
 }  // namespace
 
-void PauseCursorBlinkWhenIdle(QApplication& application) {
+void pauseCursorBlinkWhenIdle(QApplication& application) {
     new BlinkPause(application);
 }
 

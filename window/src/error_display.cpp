@@ -9,7 +9,7 @@
 
 namespace ui {
 
-void RunShowingErrors(QWidget* parent, const std::function<void()>& handler) {
+void runShowingErrors(QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const checking::AnswerError& error) {
@@ -19,7 +19,7 @@ void RunShowingErrors(QWidget* parent, const std::function<void()>& handler) {
 
 void ShowErrorBox(QWidget* parent, const checking::AnswerError& error) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    ErrorBoxText(error.message()), QMessageBox::Ok, parent);
+                    errorBoxText(error.message()), QMessageBox::Ok, parent);
     // The message quotes what the student typed, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     // The standard box's OK is a plain caption; some desktop themes would add a check mark.
@@ -34,7 +34,7 @@ namespace {
 // the text gives way to an ellipsis.
 constexpr qsizetype ShownAtEachEnd = 100;
 
-QString Shortened(const QString& text) {
+QString shortened(const QString& text) {
     if (text.size() <= 2 * ShownAtEachEnd) {
         return text;
     }
@@ -52,12 +52,12 @@ QString Shortened(const QString& text) {
 
 }  // namespace
 
-QString ErrorBoxText(std::string_view message) {
-    QString text = ToQString(message);
+QString errorBoxText(std::string_view message) {
+    QString text = toQString(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
         text.append(QLatin1Char('.'));
     }
-    return Shortened(text);
+    return shortened(text);
 }
 
 }  // namespace ui

@@ -25,35 +25,35 @@
 namespace ui {
 namespace {
 
-QRect ToQRect(const Bounds& bounds) {
+QRect toQRect(const Bounds& bounds) {
     return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
-QLabel* NewLabel(QWidget* client, const Component& component) {
-    const QFont font = component.name == checking::Heading.label ? DesignFont(HeadingFontPixelSize)
+QLabel* newLabel(QWidget* client, const Component& component) {
+    const QFont font = component.name == checking::Heading.label ? designFont(HeadingFontPixelSize)
                                                                  : client->font();
-    auto* label = new CaptionLabel(ToQString(CaptionOf(component.name)), font, client);
+    auto* label = new CaptionLabel(toQString(captionOf(component.name)), font, client);
     label->move(component.bounds.left, component.bounds.top);
     return label;
 }
 
-AnswerField* NewEdit(QWidget* client, const Component& component) {
+AnswerField* newEdit(QWidget* client, const Component& component) {
     auto* edit = new AnswerField(client);
-    edit->setGeometry(ToQRect(component.bounds));
+    edit->setGeometry(toQRect(component.bounds));
     return edit;
 }
 
-QPushButton* NewButton(QWidget* client, const Component& component) {
-    auto* button = new QPushButton(ToQString(CaptionOf(component.name)), client);
+QPushButton* newButton(QWidget* client, const Component& component) {
+    auto* button = new QPushButton(toQString(captionOf(component.name)), client);
     // Outside a dialog only auto-default buttons take Enter; none becomes the window's default.
     button->setAutoDefault(true);
-    button->setGeometry(ToQRect(component.bounds));
+    button->setGeometry(toQRect(component.bounds));
     return button;
 }
 
 // F10 opens the menu bar's first menu with its first item current, the desktop's convention beside
 // Alt; no menu item has a shortcut of its own.
-void OpenMenuBarOnF10(QMainWindow& window) {
+void openMenuBarOnF10(QMainWindow& window) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(f10, &QShortcut::activated, &window, [&window] {
         QAction* first = window.menuBar()->actions().first();
@@ -64,8 +64,8 @@ void OpenMenuBarOnF10(QMainWindow& window) {
 
 }  // namespace
 
-QFont DesignFont(int pixelSize) {
-    QFont font(ToQString(DesignFontFamily));
+QFont designFont(int pixelSize) {
+    QFont font(toQString(DesignFontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
@@ -73,17 +73,17 @@ QFont DesignFont(int pixelSize) {
 
 template <typename Widget>
 Widget* TForm1::component(std::string_view name) const {
-    return findChild<Widget*>(ToQString(name));
+    return findChild<Widget*>(toQString(name));
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ToQString(Form1Caption));
-    const QFont font = DesignFont(DesignFontPixelSize);
+    setWindowTitle(toQString(Form1Caption));
+    const QFont font = designFont(DesignFontPixelSize);
     const ApplicationFontScope buildingInDesignFont(font);
     setFont(font);
     buildComponents();
-    OpenMenuBarOnF10(*this);
+    openMenuBarOnF10(*this);
     move(Form1Bounds.left, Form1Bounds.top);
     resize(Form1Bounds.width - 2 * DesignBorderWidth,
            Form1Bounds.height - DesignCaptionHeight - 2 * DesignBorderWidth);
@@ -115,15 +115,15 @@ void TForm1::Button8Click() {
 }
 
 void TForm1::Bivalo1Click() {
-    StartCompanion(Companion::Bivalo);
+    startCompanion(Companion::Bivalo);
 }
 void TForm1::Trivalo1Click() {
-    StartCompanion(Companion::Trivalo);
+    startCompanion(Companion::Trivalo);
 }
 
 void TForm1::buildComponents() {
     auto* client = new QWidget;
-    setCentralWidget(ScrollingWhenSmaller(client));
+    setCentralWidget(scrollingWhenSmaller(client));
     std::vector<QWidget*> keyboardOrder;
     for (const Component& entry : Form1Design) {
         addComponent(client, entry);
@@ -147,13 +147,13 @@ void TForm1::addComponent(QWidget* client, const Component& entry) {
     QWidget* widget = nullptr;
     switch (entry.kind) {
         case Kind::Label:
-            widget = NewLabel(client, entry);
+            widget = newLabel(client, entry);
             break;
         case Kind::Edit:
-            widget = NewEdit(client, entry);
+            widget = newEdit(client, entry);
             break;
         case Kind::Button: {
-            QPushButton* button = NewButton(client, entry);
+            QPushButton* button = newButton(client, entry);
             connect(button, &QPushButton::clicked, this,
                     [this, click = entry.click] { runHandler(click); });
             widget = button;
@@ -167,32 +167,32 @@ void TForm1::addComponent(QWidget* client, const Component& entry) {
             addMenu(entry);
             return;
     }
-    widget->setObjectName(ToQString(entry.name));
+    widget->setObjectName(toQString(entry.name));
 }
 
 void TForm1::addMenu(const Component& entry) {
-    const QString caption = ToQString(entry.caption);
+    const QString caption = toQString(entry.caption);
     if (entry.kind == Kind::Menu) {
         QMenu* menu = component<QMenuBar>(entry.parent)->addMenu(caption);
-        menu->setObjectName(ToQString(entry.name));
+        menu->setObjectName(toQString(entry.name));
         return;
     }
     QAction* item = component<QMenu>(entry.parent)->addAction(caption);
-    item->setObjectName(ToQString(entry.name));
+    item->setObjectName(toQString(entry.name));
     connect(item, &QAction::triggered, this, [this, click = entry.click] { runHandler(click); });
 }
 
 void TForm1::describeForScreenReaders(const checking::Problem& problem) {
     for (std::size_t slot = 0; slot < problem.slots.size(); ++slot) {
         auto* field = component<AnswerField>(problem.slots[slot].field);
-        field->setAccessibleName(FieldAccessibleName(problem, slot));
-        field->setAccessibleDescription(FieldAccessibleDescription(problem));
+        field->setAccessibleName(fieldAccessibleName(problem, slot));
+        field->setAccessibleDescription(fieldAccessibleDescription(problem));
     }
-    component<QPushButton>(problem.button)->setAccessibleName(ButtonAccessibleName(problem));
+    component<QPushButton>(problem.button)->setAccessibleName(buttonAccessibleName(problem));
 }
 
 void TForm1::runHandler(void (TForm1::*handler)()) {
-    RunShowingErrors(this, [this, handler] { (this->*handler)(); });
+    runShowingErrors(this, [this, handler] { (this->*handler)(); });
 }
 
 void TForm1::checkProblem(int number) {

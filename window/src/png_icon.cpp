@@ -5,7 +5,7 @@
 
 namespace ui {
 
-QIcon PngIcon(const QString& nameForSize, std::initializer_list<int> sizes) {
+QIcon pngIcon(const QString& nameForSize, std::initializer_list<int> sizes) {
     QIcon icon;
     for (const int size : sizes) {
         QImageReader reader(nameForSize.arg(size), "png");

@@ -8,6 +8,6 @@
 namespace ui {
 
 // An icon from the PNG files `nameForSize` names for each size (its %1).
-QIcon PngIcon(const QString& nameForSize, std::initializer_list<int> sizes);
+QIcon pngIcon(const QString& nameForSize, std::initializer_list<int> sizes);
 
 }  // namespace ui

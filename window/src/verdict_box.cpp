@@ -22,7 +22,7 @@ constexpr Qt::WindowFlags VerdictBoxFlags =
 
 // Sized by the text's own wrapping rather than QLabel's, which narrows short texts to look
 // balanced and would break a one-line verdict in two.
-QLabel* MessageLabel(const QString& message, int wrapWidth) {
+QLabel* messageLabel(const QString& message, int wrapWidth) {
     auto* label = new QLabel(message);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -34,7 +34,7 @@ QLabel* MessageLabel(const QString& message, int wrapWidth) {
 
 // Where the window manager states the frame it gives the box, the client area is placed by it;
 // elsewhere Qt's frame geometry is the frame.
-void CentreFrame(QWidget& box, QPoint centre) {
+void centreFrame(QWidget& box, QPoint centre) {
     const std::optional<QMargins> margins = windowManagerFrameMargins(*box.windowHandle());
     if (!margins) {
         QRect frame(QPoint(), box.frameGeometry().size());
@@ -60,7 +60,7 @@ public:
     bool eventFilter(QObject* window, QEvent* event) override {
         if (event->type() == QEvent::Expose && m_box.windowHandle()->isExposed()) {
             window->removeEventFilter(this);
-            CentreFrame(m_box, m_centre);
+            centreFrame(m_box, m_centre);
         }
         return false;
     }
@@ -80,7 +80,7 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
     box.setWindowTitle(QCoreApplication::applicationName());
     auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(MessageLabel(message, screenArea.width() / 2));
+    layout->addWidget(messageLabel(message, screenArea.width() / 2));
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
@@ -91,7 +91,7 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
     box.ensurePolished();
     box.adjustSize();
     box.winId();
-    CentreFrame(box, screenArea.center());
+    centreFrame(box, screenArea.center());
     const CentreOnceFramed centring(box, screenArea.center());
     box.exec();
 }

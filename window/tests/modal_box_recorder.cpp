@@ -16,7 +16,7 @@ namespace {
 constexpr int PollMilliseconds = 5;
 
 // The frame as the window manager drew it, which Qt's own frame geometry may not know yet.
-QRect FrameOnScreen(QWidget* box) {
+QRect frameOnScreen(QWidget* box) {
     if (const std::optional<QMargins> margins =
             ui::windowManagerFrameMargins(*box->windowHandle())) {
         return box->geometry().marginsAdded(*margins);
@@ -24,10 +24,10 @@ QRect FrameOnScreen(QWidget* box) {
     return box->frameGeometry();
 }
 
-SeenBox Describe(QWidget* box) {
+SeenBox describe(QWidget* box) {
     SeenBox seen;
     seen.title = box->windowTitle();
-    seen.frameGeometry = FrameOnScreen(box);
+    seen.frameGeometry = frameOnScreen(box);
     seen.fixedSize = box->minimumSize() == box->maximumSize();
     for (const QLabel* label : box->findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
@@ -61,7 +61,7 @@ void ModalBoxRecorder::poll() {
     if (box.isNull() || !box->isVisible() || !box->windowHandle()->isExposed()) {
         return;
     }
-    boxes.append(Describe(box));
+    boxes.append(describe(box));
     QTest::keyClick(box->windowHandle(), m_closeKey);
     boxes.last().closedByKey = box.isNull() || !box->isVisible();
     if (!boxes.last().closedByKey) {

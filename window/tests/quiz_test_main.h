@@ -12,7 +12,7 @@
     int main(int argc, char* argv[]) {                        \
         ui::FontConfigurationLoad fontConfiguration;          \
         QApplication application(argc, argv);                 \
-        ui::SetUpApplication(application, fontConfiguration); \
+        ui::setUpApplication(application, fontConfiguration); \
         TestObject test;                                      \
         return QTest::qExec(&test, argc, argv);               \
     }

@@ -100,7 +100,8 @@ private Q_SLOTS:
     void errorBoxText() {
         QFETCH(QByteArray, message);
         QFETCH(QString, text);
-        QCOMPARE(ErrorBoxText(std::string(message.constData(), std::size_t(message.size()))), text);
+        QCOMPARE(ui::errorBoxText(std::string(message.constData(), std::size_t(message.size()))),
+                 text);
     }
 };
 

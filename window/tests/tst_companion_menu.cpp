@@ -24,7 +24,7 @@ const QString ProgramSuffix;
 
 // Makes what a row of the search table asks for at path: "" nothing, "program" an executable
 // file, "plain" a file that may not be run, "directory" a directory.
-void Place(const QString& what, const QString& path) {
+void place(const QString& what, const QString& path) {
     if (what == "directory") {
         QVERIFY(QDir().mkpath(path));
     } else if (!what.isEmpty()) {
@@ -40,7 +40,7 @@ void Place(const QString& what, const QString& path) {
     }
 }
 
-QStringList Lines(const QString& path) {
+QStringList lines(const QString& path) {
     QFile file(path);
     // Text mode: the stand-in writes its lines in text mode too, ending them in \r\n on Windows.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -93,8 +93,8 @@ class CompanionMenuTest : public QObject {
 
 private Q_SLOTS:
     void companionFileNames() {
-        QCOMPARE(CompanionFileName(Companion::Bivalo), QStringLiteral("bivalo") + ProgramSuffix);
-        QCOMPARE(CompanionFileName(Companion::Trivalo), QStringLiteral("trivalo") + ProgramSuffix);
+        QCOMPARE(companionFileName(Companion::Bivalo), QStringLiteral("bivalo") + ProgramSuffix);
+        QCOMPARE(companionFileName(Companion::Trivalo), QStringLiteral("trivalo") + ProgramSuffix);
     }
 
     void search_data() {
@@ -157,16 +157,16 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(directory));
         }
         const QString fileName = QStringLiteral("bivalo") + ProgramSuffix;
-        Place(besideQuiz, quiz + "/" + fileName);
-        Place(onSearchPath, path + "/" + fileName);
-        Place(inCurrentDirectory, current + "/" + fileName);
+        place(besideQuiz, quiz + "/" + fileName);
+        place(onSearchPath, path + "/" + fileName);
+        place(inCurrentDirectory, current + "/" + fileName);
 
         // Relative entries, the empty one included, would mean the current directory.
         const QString searchPath =
             QStringList{"", ".", path, "current"}.join(QDir::listSeparator());
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current));
-        const QString resolved = ResolveProgram(fileName, quiz, searchPath);
+        const QString resolved = resolveProgram(fileName, quiz, searchPath);
         QVERIFY(QDir::setCurrent(previous));
 
         const QString expected = found == "quiz"   ? quiz + "/" + fileName
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(release.open(QIODevice::WriteOnly));
         release.close();
         // Stand-ins still running end on the release; wait for them before their directory goes.
-        QTRY_COMPARE(Lines(record("ends")).size(), Lines(record("starts")).size());
+        QTRY_COMPARE(lines(record("ends")).size(), lines(record("starts")).size());
         m_form.reset();
         m_record.reset();
         m_searchPath.reset();
@@ -233,12 +233,12 @@ private Q_SLOTS:
 
         choose(item);
         // The stand-in waits for its release, so the quiz did not wait for it to end.
-        QTRY_COMPARE(Lines(record("starts")), QStringList{"started with 0 arguments"});
-        QVERIFY(Lines(record("ends")).isEmpty());
+        QTRY_COMPARE(lines(record("starts")), QStringList{"started with 0 arguments"});
+        QVERIFY(lines(record("ends")).isEmpty());
 
         choose(item);
-        QTRY_COMPARE(Lines(record("starts")).size(), 2);
-        QVERIFY(Lines(record("ends")).isEmpty());
+        QTRY_COMPARE(lines(record("starts")).size(), 2);
+        QVERIFY(lines(record("ends")).isEmpty());
         checkEveryFieldKeptItsText();
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
@@ -263,7 +263,7 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < keys.size(); ++i) {
             QTest::keyClick(programs, static_cast<Qt::Key>(keys[i]));
         }
-        QTRY_COMPARE(Lines(record("starts")), QStringList{"started with 0 arguments"});
+        QTRY_COMPARE(lines(record("starts")), QStringList{"started with 0 arguments"});
         QVERIFY(!programs->isVisible());
     }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         placeStandIn("bivalo");
         choose("Trivalo1");
         choose("Bivalo1");
-        QTRY_COMPARE(Lines(record("starts")).size(), 1);
+        QTRY_COMPARE(lines(record("starts")).size(), 1);
     }
 
     void missingCompanionChangesNothing() {
@@ -291,7 +291,7 @@ private Q_SLOTS:
         // The menu stays usable: a companion placed now is started.
         placeStandIn("bivalo");
         choose("Bivalo1");
-        QTRY_COMPARE(Lines(record("starts")).size(), 1);
+        QTRY_COMPARE(lines(record("starts")).size(), 1);
     }
 };
 

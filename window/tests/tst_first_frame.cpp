@@ -27,22 +27,22 @@ using namespace ui;
 namespace {
 
 // The window as a form is usually built: each widget in turn, at its place in the design.
-std::unique_ptr<QMainWindow> PlainForm1() {
+std::unique_ptr<QMainWindow> plainForm1() {
     auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(ToQString(Form1Caption));
-    window->setFont(DesignFont(DesignFontPixelSize));
+    window->setWindowTitle(toQString(Form1Caption));
+    window->setFont(designFont(DesignFontPixelSize));
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
     for (const Component& component : Form1Design) {
         const QRect bounds(component.bounds.left, component.bounds.top, component.bounds.width,
                            component.bounds.height);
-        const QString caption = ToQString(CaptionOf(component.name));
+        const QString caption = toQString(captionOf(component.name));
         switch (component.kind) {
             case Kind::Label: {
                 auto* label = new QLabel(caption, client);
                 label->setTextFormat(Qt::PlainText);
                 if (component.name == "Label23") {
-                    label->setFont(DesignFont(HeadingFontPixelSize));
+                    label->setFont(designFont(HeadingFontPixelSize));
                 }
                 label->move(bounds.topLeft());
                 label->adjustSize();
@@ -61,11 +61,11 @@ std::unique_ptr<QMainWindow> PlainForm1() {
                 window->menuBar();
                 break;
             case Kind::Menu:
-                window->menuBar()->addMenu(ToQString(component.caption));
+                window->menuBar()->addMenu(toQString(component.caption));
                 break;
             case Kind::MenuItem:
                 window->menuBar()->actions().constLast()->menu()->addAction(
-                    ToQString(component.caption));
+                    toQString(component.caption));
                 break;
         }
     }
@@ -73,7 +73,7 @@ std::unique_ptr<QMainWindow> PlainForm1() {
 }
 
 // The window's frame as shown, without the text cursor, whose blinking no frame may depend on.
-QImage Frame(QMainWindow& window) {
+QImage frame(QMainWindow& window) {
     window.resize(Form1Bounds.width, Form1Bounds.height);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void startLoadsNoImagePlugIn() {
 #if defined(Q_OS_LINUX)
         TForm1 form;
-        QVERIFY(!Frame(form).isNull());
+        QVERIFY(!frame(form).isNull());
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QByteArrayList plugIns;
@@ -126,10 +126,10 @@ private Q_SLOTS:
 
     void sameFrameAsThePlainWay() {
         TForm1 form;
-        const QImage quiz = Frame(form);
+        const QImage quiz = frame(form);
         form.close();
-        const std::unique_ptr<QMainWindow> plain = PlainForm1();
-        const QImage reference = Frame(*plain);
+        const std::unique_ptr<QMainWindow> plain = plainForm1();
+        const QImage reference = frame(*plain);
         QVERIFY(!reference.isNull());
         QCOMPARE(quiz.size(), reference.size());
         if (quiz != reference) {

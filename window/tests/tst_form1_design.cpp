@@ -21,11 +21,11 @@ using namespace ui;
 
 namespace {
 
-QString Name(const Component& component) {
-    return ToQString(component.name);
+QString name(const Component& component) {
+    return toQString(component.name);
 }
 
-bool IsPlaced(const Component& component) {
+bool isPlaced(const Component& component) {
     return component.kind == Kind::Label || component.kind == Kind::Edit ||
            component.kind == Kind::Button;
 }
@@ -36,7 +36,7 @@ class Form1DesignTest : public Form1Fixture {
     Q_OBJECT
 
     QWidget* widget(const Component& component) const {
-        return m_form->findChild<QWidget*>(Name(component));
+        return m_form->findChild<QWidget*>(name(component));
     }
 
 private Q_SLOTS:
@@ -71,18 +71,18 @@ private Q_SLOTS:
 
     void everyComponentOnceWithItsKind() {
         for (const Component& component : Form1Design) {
-            const QList<QObject*> named = m_form->findChildren<QObject*>(Name(component));
-            QVERIFY2(named.size() == 1, qPrintable(Name(component)));
+            const QList<QObject*> named = m_form->findChildren<QObject*>(name(component));
+            QVERIFY2(named.size() == 1, qPrintable(name(component)));
             QObject* object = named.first();
             switch (component.kind) {
                 case Kind::Label:
-                    QVERIFY2(qobject_cast<QLabel*>(object), qPrintable(Name(component)));
+                    QVERIFY2(qobject_cast<QLabel*>(object), qPrintable(name(component)));
                     break;
                 case Kind::Edit:
-                    QVERIFY2(qobject_cast<ui::AnswerField*>(object), qPrintable(Name(component)));
+                    QVERIFY2(qobject_cast<ui::AnswerField*>(object), qPrintable(name(component)));
                     break;
                 case Kind::Button:
-                    QVERIFY2(qobject_cast<QPushButton*>(object), qPrintable(Name(component)));
+                    QVERIFY2(qobject_cast<QPushButton*>(object), qPrintable(name(component)));
                     break;
                 case Kind::MenuBar:
                     QCOMPARE(object, m_form->menuBar());
@@ -99,21 +99,21 @@ private Q_SLOTS:
 
     void captionsAreTheProblemSets() {
         const auto text = [this](std::string_view name) {
-            const auto* label = m_form->findChild<QLabel*>(ToQString(name));
+            const auto* label = m_form->findChild<QLabel*>(toQString(name));
             return label != nullptr ? label->text() : QStringLiteral("<missing>");
         };
         QCOMPARE(text("Label23"), QStringLiteral("Responda às questões abaixo"));
         for (const checking::Problem& problem : checking::ProblemSet) {
             for (const checking::LabelText& line : problem.textLines) {
-                QCOMPARE(text(line.label), ToQString(line.caption));
+                QCOMPARE(text(line.label), toQString(line.caption));
             }
-            QCOMPARE(text(problem.answerCaption.label), ToQString(problem.answerCaption.caption));
+            QCOMPARE(text(problem.answerCaption.label), toQString(problem.answerCaption.caption));
             for (const checking::AnswerSlot& slot : problem.slots) {
                 if (!slot.caption.label.empty()) {
-                    QCOMPARE(text(slot.caption.label), ToQString(slot.caption.caption));
+                    QCOMPARE(text(slot.caption.label), toQString(slot.caption.caption));
                 }
             }
-            const auto* button = m_form->findChild<QPushButton*>(ToQString(problem.button));
+            const auto* button = m_form->findChild<QPushButton*>(toQString(problem.button));
             QVERIFY(button != nullptr);
             QCOMPARE(button->text(), QStringLiteral("Verifica"));
         }
@@ -134,13 +134,13 @@ private Q_SLOTS:
                 // The substitute font takes about the design font's room; the heading, at 21 px,
                 // runs widest: about a ninth wider than designed with FreeType's metrics, a
                 // seventh with Windows' font engine.
-                const int slack = Name(component) == "Label23" ? b.width / 6 : b.width / 8;
+                const int slack = name(component) == "Label23" ? b.width / 6 : b.width / 8;
                 QVERIFY2(qAbs(label->width() - b.width) <= qMax(2, slack),
                          qPrintable(QStringLiteral("%1 is %2 wide, designed %3")
-                                        .arg(Name(component))
+                                        .arg(name(component))
                                         .arg(label->width())
                                         .arg(b.width)));
-            } else if (IsPlaced(component)) {
+            } else if (isPlaced(component)) {
                 QCOMPARE(placed->geometry(), QRect(b.left, b.top, b.width, b.height));
             }
         }
@@ -148,14 +148,14 @@ private Q_SLOTS:
 
     void fonts() {
         for (const Component& component : Form1Design) {
-            if (!IsPlaced(component)) {
+            if (!isPlaced(component)) {
                 continue;
             }
             const QFontInfo font(widget(component)->font());
             QVERIFY2(font.family() == QStringLiteral("Liberation Sans"),
                      qPrintable(QStringLiteral("%1 is drawn in %2, not in the Liberation Sans "
                                                "the program carries")
-                                    .arg(Name(component), font.family())));
+                                    .arg(name(component), font.family())));
             QCOMPARE(font.pixelSize(), component.name == "Label23" ? 21 : 11);
         }
     }
@@ -163,9 +163,9 @@ private Q_SLOTS:
     void nothingOverlaps() {
         for (const Component& a : Form1Design) {
             for (const Component& b : Form1Design) {
-                if (&a < &b && IsPlaced(a) && IsPlaced(b)) {
+                if (&a < &b && isPlaced(a) && isPlaced(b)) {
                     QVERIFY2(!widget(a)->geometry().intersects(widget(b)->geometry()),
-                             qPrintable(Name(a) + QStringLiteral(" overlaps ") + Name(b)));
+                             qPrintable(name(a) + QStringLiteral(" overlaps ") + name(b)));
                 }
             }
         }
@@ -174,11 +174,11 @@ private Q_SLOTS:
     void nothingClips() {
         const QRect client = m_form->findChild<QScrollArea*>()->widget()->rect();
         for (const Component& component : Form1Design) {
-            if (!IsPlaced(component)) {
+            if (!isPlaced(component)) {
                 continue;
             }
             QWidget* placed = widget(component);
-            QVERIFY2(client.contains(placed->geometry()), qPrintable(Name(component)));
+            QVERIFY2(client.contains(placed->geometry()), qPrintable(name(component)));
             const QFontMetrics metrics = placed->fontMetrics();
             QRect room;
             QString text;
@@ -203,7 +203,7 @@ private Q_SLOTS:
             const QSize needed(metrics.horizontalAdvance(text), metrics.height());
             QVERIFY2(room.width() >= needed.width() && room.height() >= needed.height(),
                      qPrintable(QStringLiteral("%1 has %2x%3 for %4x%5")
-                                    .arg(Name(component))
+                                    .arg(name(component))
                                     .arg(room.width())
                                     .arg(room.height())
                                     .arg(needed.width())

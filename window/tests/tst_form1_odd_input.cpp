@@ -31,7 +31,7 @@ constexpr std::size_t PasteMemoryBound = std::size_t{200} << 20;
 // is only reported.
 constexpr bool JudgesResidentMemory = JUDGES_RESIDENT_MEMORY;
 
-double Mebibytes(std::size_t bytes) {
+double mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / static_cast<double>(std::size_t{1} << 20);
 }
 
@@ -39,17 +39,17 @@ const QString Right = QStringLiteral("Parabéns");
 const QString Overflow = QStringLiteral("Floating point overflow.");
 
 // kind: "integer" or "decimal", what the field's problem reads.
-QString NotAValid(const QString& kind, const QString& text) {
+QString notAValid(const QString& kind, const QString& text) {
     return "'" + text + "' is not a valid " + kind + " value.";
 }
 
 // The box shows a quoted megabyte by its two ends, 100 UTF-16 units each at most.
-QString NotAValidShortened(const QString& kind, const QString& head, const QString& tail) {
-    return NotAValid(kind, head + "…" + tail);
+QString notAValidShortened(const QString& kind, const QString& head, const QString& tail) {
+    return notAValid(kind, head + "…" + tail);
 }
 
 // Two, three and four bytes in UTF-8, the last a pair of UTF-16 surrogates, repeated to a megabyte.
-QString MegabyteOfMultibyteCharacters() {
+QString megabyteOfMultibyteCharacters() {
     const QString characters = QStringLiteral("é€😀");
     return characters.repeated(Megabyte / characters.toUtf8().size());
 }
@@ -68,7 +68,7 @@ enum class Edit {
 };
 
 // The context menu's entries, as the student reads them.
-QString MenuCaption(Edit edit) {
+QString menuCaption(Edit edit) {
     switch (edit) {
         case Edit::MenuPaste:
             return QStringLiteral("Co&lar");
@@ -118,23 +118,23 @@ private Q_SLOTS:
         const QStringList problem8 = {"Edit13", "Edit14", "Edit15"};
         const QString digits(Megabyte, '1');
         const QString spaces(Megabyte, ' ');
-        const QString multibyte = MegabyteOfMultibyteCharacters();
+        const QString multibyte = megabyteOfMultibyteCharacters();
 
         // a megabyte in one field
         QTest::newRow("megabyte of digits")
             << "Button2" << QStringList{"Edit2"} << QStringList{digits}
-            << QStringList{NotAValidShortened("integer", QString(99, '1'), QString(69, '1'))}
+            << QStringList{notAValidShortened("integer", QString(99, '1'), QString(69, '1'))}
             << true;
         QTest::newRow("megabyte of leading zeros")
             << "Button2" << QStringList{"Edit2"} << QStringList{QString(Megabyte - 2, '0') + "13"}
             << QStringList{Right} << false;
         QTest::newRow("megabyte of spaces")
             << "Button2" << QStringList{"Edit2"} << QStringList{spaces}
-            << QStringList{NotAValidShortened("integer", QString(99, ' '), QString(69, ' '))}
+            << QStringList{notAValidShortened("integer", QString(99, ' '), QString(69, ' '))}
             << true;
         QTest::newRow("megabyte of multibyte characters")
             << "Button2" << QStringList{"Edit2"} << QStringList{multibyte}
-            << QStringList{NotAValidShortened(
+            << QStringList{notAValidShortened(
                    "integer", QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
                    QStringLiteral("é€😀").repeated(17))}
             << true;
@@ -143,11 +143,11 @@ private Q_SLOTS:
             << true;
         QTest::newRow("megabyte of spaces, decimal")
             << "Button8" << problem8 << QStringList{"12", spaces, "18.5"}
-            << QStringList{NotAValidShortened("decimal", QString(99, ' '), QString(69, ' '))}
+            << QStringList{notAValidShortened("decimal", QString(99, ' '), QString(69, ' '))}
             << true;
         QTest::newRow("megabyte of multibyte characters, decimal")
             << "Button8" << problem8 << QStringList{"12", "3.5", multibyte}
-            << QStringList{NotAValidShortened(
+            << QStringList{notAValidShortened(
                    "decimal", QStringLiteral("é€😀").repeated(24) + QStringLiteral("é€"),
                    QStringLiteral("é€😀").repeated(17))}
             << true;
@@ -169,25 +169,25 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QTest::newRow(qPrintable(controlTags[i]))
                 << "Button2" << QStringList{"Edit2"} << QStringList{controls[i]}
-                << QStringList{NotAValid("integer", controls[i])} << true;
+                << QStringList{notAValid("integer", controls[i])} << true;
         }
         const QString withNul = QStringLiteral("1") + QChar(0) + QStringLiteral("3");
         QTest::newRow("NUL") << "Button2" << QStringList{"Edit2"} << QStringList{withNul}
-                             << QStringList{NotAValid("integer", withNul)} << true;
+                             << QStringList{notAValid("integer", withNul)} << true;
 
         // line breaks
         QTest::newRow("both answers pasted into the first field")
             << "Button1" << QStringList{"Edit1", "Edit10"} << QStringList{"72\n39", "39"}
-            << QStringList{NotAValid("integer", "72\n39")} << true;
+            << QStringList{notAValid("integer", "72\n39")} << true;
         QTest::newRow("Windows line break")
             << "Button2" << QStringList{"Edit2"} << QStringList{"13\r\n"}
-            << QStringList{NotAValid("integer", "13\r\n")} << true;
+            << QStringList{notAValid("integer", "13\r\n")} << true;
         QTest::newRow("line break before the answer")
             << "Button2" << QStringList{"Edit2"} << QStringList{"\n13"}
-            << QStringList{NotAValid("integer", "\n13")} << true;
+            << QStringList{notAValid("integer", "\n13")} << true;
         QTest::newRow("line break after a decimal answer")
             << "Button8" << problem8 << QStringList{"12\n", "3.5", "18.5"}
-            << QStringList{NotAValid("decimal", "12\n")} << true;
+            << QStringList{notAValid("decimal", "12\n")} << true;
     }
 
     void pastedTexts() {
@@ -286,7 +286,7 @@ private Q_SLOTS:
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 QVERIFY(menu != nullptr);
                 for (QAction* action : menu->actions()) {
-                    if (action->text().startsWith(MenuCaption(edit))) {
+                    if (action->text().startsWith(menuCaption(edit))) {
                         action->trigger();
                     }
                 }
@@ -332,7 +332,7 @@ private Q_SLOTS:
     // Ten megabytes pasted, shown and checked whole: laying the whole text out, as Qt's line edit
     // does, took the quiz to 760 MiB.
     void tenMegabytePaste() {
-        ResetPeakResidentBytes();
+        resetPeakResidentBytes();
         paste("Edit2", QString(10 * Megabyte, '1'));
         m_form->repaint();
         {
@@ -340,17 +340,17 @@ private Q_SLOTS:
             QTest::mouseClick(button("Button2"), Qt::LeftButton);
             QCOMPARE(recorder.boxes.size(), 1);
             QCOMPARE(recorder.boxes.first().text,
-                     NotAValidShortened("integer", QString(99, '1'), QString(69, '1')));
+                     notAValidShortened("integer", QString(99, '1'), QString(69, '1')));
         }
-        const std::optional<std::size_t> peak = PeakResidentBytes();
+        const std::optional<std::size_t> peak = peakResidentBytes();
         if (!peak) {
             QSKIP("peak memory is read on Linux only");
         }
         std::printf("ten megabytes pasted and checked: peak %.1f MiB, resident %.1f MiB after\n",
-                    Mebibytes(*peak), Mebibytes(ResidentBytes().value_or(0)));
+                    mebibytes(*peak), mebibytes(residentBytes().value_or(0)));
         // Generous: the text itself is 20 MiB as UTF-16, shared by the clipboard and the field.
         QVERIFY2(!JudgesResidentMemory || *peak < PasteMemoryBound,
-                 qPrintable(QStringLiteral("peak %1 MiB").arg(Mebibytes(*peak))));
+                 qPrintable(QStringLiteral("peak %1 MiB").arg(mebibytes(*peak))));
     }
 
     // While the cursor blinks over ten megabytes, a blink repaints the cursor alone.
@@ -360,9 +360,9 @@ private Q_SLOTS:
         QVERIFY(QApplication::cursorFlashTime() > 0);
         // Well inside the time the cursor blinks after the paste.
         constexpr int BlinkingMilliseconds = 3000;
-        const double start = ProcessorSeconds();
+        const double start = processorSeconds();
         QTest::qWait(BlinkingMilliseconds);
-        const double busy = (ProcessorSeconds() - start) / (BlinkingMilliseconds / 1000.0);
+        const double busy = (processorSeconds() - start) / (BlinkingMilliseconds / 1000.0);
         std::printf("blinking over ten megabytes: %.2f %% of a processor\n", busy * 100);
         QVERIFY(QApplication::cursorFlashTime() > 0);
         // Generous: laying the whole line out at each blink kept 60 % of a processor busy.
@@ -377,9 +377,9 @@ private Q_SLOTS:
         QTest::qWait(static_cast<int>(CursorBlinkStopsAfter.count()) + 500);
 
         constexpr int IdleMilliseconds = 3000;
-        const double start = ProcessorSeconds();
+        const double start = processorSeconds();
         QTest::qWait(IdleMilliseconds);
-        const double busy = (ProcessorSeconds() - start) / (IdleMilliseconds / 1000.0);
+        const double busy = (processorSeconds() - start) / (IdleMilliseconds / 1000.0);
         std::printf("idle with a megabyte in the focused field: %.2f %% of a processor\n",
                     busy * 100);
         // Generous: a blinking cursor over a megabyte keeps about a whole processor busy.

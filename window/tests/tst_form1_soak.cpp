@@ -50,7 +50,7 @@ constexpr std::size_t PasteGrowth = std::size_t{8} << 20;
 
 constexpr std::uint32_t Seed = 20240607;
 
-double Mebibytes(std::size_t bytes) {
+double mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / static_cast<double>(std::size_t{1} << 20);
 }
 
@@ -78,9 +78,9 @@ public:
                    "%4 MiB at the end (peaks of the second and last quarter), "
                    "growth %5 KiB")
             .arg(what)
-            .arg(Mebibytes(m_samples.front()), 0, 'f', 2)
-            .arg(Mebibytes(peak(1)), 0, 'f', 2)
-            .arg(Mebibytes(peak(3)), 0, 'f', 2)
+            .arg(mebibytes(m_samples.front()), 0, 'f', 2)
+            .arg(mebibytes(peak(1)), 0, 'f', 2)
+            .arg(mebibytes(peak(3)), 0, 'f', 2)
             .arg(growth() / 1024);
     }
 
@@ -137,14 +137,14 @@ private:
 };
 
 // The boxes a press must show: the check's verdicts, or its error.
-QStringList ExpectedBoxes(const checking::Problem& problem, const std::vector<std::string>& texts) {
+QStringList expectedBoxes(const checking::Problem& problem, const std::vector<std::string>& texts) {
     QStringList boxes;
     try {
         for (const std::string& message : checking::CheckProblem(problem.number, texts)) {
             boxes.append(QString::fromStdString(message));
         }
     } catch (const checking::AnswerError& error) {
-        boxes.append(ErrorBoxText(error.message()));
+        boxes.append(errorBoxText(error.message()));
     }
     return boxes;
 }
@@ -159,7 +159,7 @@ class SoakTest : public QObject {
 
     template <typename Widget>
     Widget* component(std::string_view name) const {
-        return m_form->findChild<Widget*>(ToQString(name));
+        return m_form->findChild<Widget*>(toQString(name));
     }
 
     void press(const checking::Problem& problem, AnswerTexts& answers) {
@@ -175,7 +175,7 @@ class SoakTest : public QObject {
         for (const SeenBox& box : recorder.boxes) {
             shown.append(box.text);
         }
-        QCOMPARE(shown, ExpectedBoxes(problem, texts));
+        QCOMPARE(shown, expectedBoxes(problem, texts));
     }
 
     void openMenuBarMenu(QMenu* programs) {
@@ -202,7 +202,7 @@ class SoakTest : public QObject {
         MemoryTrace trace;
         for (int i = 0; i < rounds && !QTest::currentTestFailed(); ++i) {
             round();
-            if (const std::optional<std::size_t> resident = ResidentBytes()) {
+            if (const std::optional<std::size_t> resident = residentBytes()) {
                 trace.sample(*resident);
             }
         }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         qputenv("PATH", QFile::encodeName(m_emptyPath->path()));
         for (const Companion companion : {Companion::Bivalo, Companion::Trivalo}) {
             const QString found =
-                ResolveProgram(CompanionFileName(companion), QCoreApplication::applicationDirPath(),
+                resolveProgram(companionFileName(companion), QCoreApplication::applicationDirPath(),
                                qEnvironmentVariable("PATH"));
             QVERIFY2(found.isEmpty(), qPrintable(found));
         }
@@ -268,7 +268,7 @@ private Q_SLOTS:
             QCOMPARE(field->text(), QString());
         };
         pasteAndDelete();
-        const std::optional<std::size_t> before = ResidentBytes();
+        const std::optional<std::size_t> before = residentBytes();
         if (!before) {
             QSKIP("resident memory is read on Linux only");
         }
@@ -276,10 +276,10 @@ private Q_SLOTS:
         for (int i = 0; i < Pastes && !QTest::currentTestFailed(); ++i) {
             pasteAndDelete();
         }
-        const std::size_t after = ResidentBytes().value_or(0);
+        const std::size_t after = residentBytes().value_or(0);
         const std::size_t growth = after > *before ? after - *before : 0;
         std::printf("%d megabyte pastes deleted: resident %.2f MiB before, %.2f MiB after\n",
-                    Pastes, Mebibytes(*before), Mebibytes(after));
+                    Pastes, mebibytes(*before), mebibytes(after));
         if (JudgesResidentMemory) {
             // Generous: each paste kept 31 MiB when the undo history held it.
             QVERIFY2(growth <= PasteGrowth,

@@ -21,7 +21,7 @@ using namespace ui;
 namespace {
 
 // The rectangle of `widget` on the screen, in the screen's coordinates.
-QRect OnScreen(const QWidget* widget) {
+QRect onScreen(const QWidget* widget) {
     return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
@@ -36,8 +36,8 @@ class SmallScreenTest : public QObject {
     // Whether the student sees all of `widget`: inside the scrolled part in view, and that part
     // inside the screen.
     bool fullyShown(const QWidget* widget) const {
-        const QRect viewport = OnScreen(m_area->viewport());
-        return viewport.contains(OnScreen(widget)) &&
+        const QRect viewport = onScreen(m_area->viewport());
+        return viewport.contains(onScreen(widget)) &&
                m_form->screen()->availableGeometry().contains(viewport);
     }
 

@@ -33,9 +33,9 @@ struct KeyAction {
     Command command = Command::Undo;
 };
 
-std::optional<KeyAction> EditingKey(const QKeyEvent& event);
+std::optional<KeyAction> editingKey(const QKeyEvent& event);
 
 // Whether the key types its text into the field, not a shortcut.
-bool IsTyping(const QKeyEvent& event);
+bool isTyping(const QKeyEvent& event);
 
 }  // namespace ui

@@ -65,7 +65,7 @@ private:
         qsizetype anchorBefore;
     };
 
-    static qsizetype Weight(const TextChange& change) {
+    static qsizetype weight(const TextChange& change) {
         return change.removed.size() + change.inserted.size();
     }
 

@@ -9,13 +9,13 @@ namespace ui {
 
 inline constexpr qsizetype BoundarySearchReach = 1024;
 
-qsizetype NextGrapheme(const QString& text, qsizetype position);
-qsizetype PreviousGrapheme(const QString& text, qsizetype position);
+qsizetype nextGrapheme(const QString& text, qsizetype position);
+qsizetype previousGrapheme(const QString& text, qsizetype position);
 
 // The start of the next word, or the end of the text where no word follows.
-qsizetype NextWordStart(const QString& text, qsizetype position);
+qsizetype nextWordStart(const QString& text, qsizetype position);
 // The start of the word the cursor is in or after, or the start of the text.
-qsizetype PreviousWordStart(const QString& text, qsizetype position);
+qsizetype previousWordStart(const QString& text, qsizetype position);
 
 struct TextRange {
     qsizetype start = 0;
@@ -23,10 +23,10 @@ struct TextRange {
 };
 
 // The word at `position`, or the run of spaces or punctuation there, as a double click selects it.
-TextRange WordAt(const QString& text, qsizetype position);
+TextRange wordAt(const QString& text, qsizetype position);
 
 // The part of `text` within `reach` of `position` on either side, widened where it would split a
 // surrogate pair.
-TextRange RangeAround(const QString& text, qsizetype position, qsizetype reach);
+TextRange rangeAround(const QString& text, qsizetype position, qsizetype reach);
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 namespace ui {
 
 // `programName` is the name the student knows the program by, as the sentence names it.
-std::unique_ptr<QApplication> StartApplication(int& argc, char* argv[],
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[],
                                                std::string_view programName);
 
 }  // namespace ui

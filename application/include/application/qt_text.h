@@ -6,7 +6,7 @@
 
 namespace ui {
 
-inline QString ToQString(std::string_view text) {
+inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

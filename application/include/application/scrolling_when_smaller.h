@@ -9,6 +9,6 @@
 namespace ui {
 
 // The area takes `client` as its own.
-QScrollArea* ScrollingWhenSmaller(QWidget* client);
+QScrollArea* scrollingWhenSmaller(QWidget* client);
 
 }  // namespace ui

@@ -92,6 +92,6 @@ inline constexpr std::array<long double, LargePowerCount> LargePowersOfTen{{
 // 10^(32 x ((n div 32) mod 16)), then 10^(512 x (n div 512)) with n = |power|, one rounding each,
 // factors of 1 skipped. power >= PowerOfTenLimit gives infinity and power <= -PowerOfTenLimit
 // zero, both with the sign of whole; an infinite whole stays infinite whatever the power.
-long double ScaleByPowerOfTen(long double whole, std::int64_t power);
+long double scaleByPowerOfTen(long double whole, std::int64_t power);
 
 }  // namespace checking

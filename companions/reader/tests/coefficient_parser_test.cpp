@@ -249,8 +249,8 @@ TEST_P(CoefficientLength, IsBounded) {
     EXPECT_EQ(error->kind, GetParam().refusal);
 }
 
-const std::string Ones(linear::MaxCoefficientDigits, '1');
-const std::string Spaces(linear::MaxCoefficientLength - 2, ' ');
+const std::string ones(linear::MaxCoefficientDigits, '1');
+const std::string spaces(linear::MaxCoefficientLength - 2, ' ');
 const std::string NoBreakSpaces = [] {
     std::string spaces;
     for (std::size_t i = 0; i + 2 < linear::MaxCoefficientLength; ++i) spaces += "\xC2\xA0";
@@ -259,14 +259,14 @@ const std::string NoBreakSpaces = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Bound, CoefficientLength,
-    testing::Values(Length{Ones, std::nullopt}, Length{"-" + Ones + " ", std::nullopt},
-                    Length{Ones.substr(1) + "/7", std::nullopt},
-                    Length{Ones + "1", ParseError::TooManyDigits},
-                    Length{Ones.substr(1) + "/17", ParseError::TooManyDigits},
-                    Length{"0," + Ones, ParseError::TooManyDigits},
-                    Length{Ones + "1x", ParseError::TooManyDigits},
-                    Length{Spaces + "12", std::nullopt},
-                    Length{Spaces + "123", ParseError::TooLong},
+    testing::Values(Length{ones, std::nullopt}, Length{"-" + ones + " ", std::nullopt},
+                    Length{ones.substr(1) + "/7", std::nullopt},
+                    Length{ones + "1", ParseError::TooManyDigits},
+                    Length{ones.substr(1) + "/17", ParseError::TooManyDigits},
+                    Length{"0," + ones, ParseError::TooManyDigits},
+                    Length{ones + "1x", ParseError::TooManyDigits},
+                    Length{spaces + "12", std::nullopt},
+                    Length{spaces + "123", ParseError::TooLong},
                     // counted in characters, not in bytes
                     Length{NoBreakSpaces + "12", std::nullopt},
                     Length{NoBreakSpaces + "\xE2\x88\x92"
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Length{std::string(10'000'000, '9'), ParseError::TooLong}));
 
 TEST(CoefficientLength, RefusalsSayHowManyAndTheBound) {
-    const linear::CoefficientReading digits = linear::parseCoefficient(Ones + "23,4");
+    const linear::CoefficientReading digits = linear::parseCoefficient(ones + "23,4");
     ASSERT_TRUE(std::holds_alternative<CoefficientError>(digits));
     EXPECT_EQ(std::get<CoefficientError>(digits).reason,
               "O número tem 3.003 algarismos, mais do que os 3.000 que um campo aceita.");

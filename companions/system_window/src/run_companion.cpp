@@ -24,7 +24,7 @@ QIcon programIcon() {
 }  // namespace
 
 int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
-    const auto application = ui::StartApplication(argc, argv, ProgramTitle(unknowns));
+    const auto application = ui::startApplication(argc, argv, programTitle(unknowns));
     QApplication::setWindowIcon(programIcon());
     SystemWindow window(unknowns);
     QApplication::setApplicationName(window.windowTitle());

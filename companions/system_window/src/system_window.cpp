@@ -112,7 +112,7 @@ QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-const char* ProgramTitle(std::size_t unknowns) {
+const char* programTitle(std::size_t unknowns) {
     return programFor(unknowns).title;
 }
 
@@ -154,7 +154,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
     frame->setContentsMargins(QMargins());
-    frame->addWidget(ui::ScrollingWhenSmaller(m_content));
+    frame->addWidget(ui::scrollingWhenSmaller(m_content));
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));

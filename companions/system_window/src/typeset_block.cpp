@@ -15,8 +15,8 @@ using linear::Formula;
 using linear::Piece;
 
 // The highlight of a changed equation and the colour of the operation beside it.
-const QColor ChangedBackground(0xff, 0xf1, 0xc1);
-const QColor OperationColour(0x00, 0x5f, 0x73);
+const QColor changedBackground(0xff, 0xf1, 0xc1);
+const QColor operationColour(0x00, 0x5f, 0x73);
 // Numerator and denominator are set a little smaller than the line they stand in.
 constexpr qreal FractionScale = 0.9;
 
@@ -173,7 +173,7 @@ struct BlockSetter {
             for (const std::size_t row : block.changed) {
                 painter->fillRect(QRectF(0, grid.rowTop[row] - em / 8, grid.width + em / 2,
                                          grid.rows[row].height() + em / 4),
-                                  ChangedBackground);
+                                  changedBackground);
             }
         }
         placeGrid(block.grid, grid, typesetter, {em / 4, 0});
@@ -183,7 +183,7 @@ struct BlockSetter {
         const QPointF at(size.width() + em, grid.rowTop[row] + grid.rows[row].ascent);
         if (painter) {
             painter->save();
-            painter->setPen(OperationColour);
+            painter->setPen(operationColour);
         }
         const Box operation = typesetter.place(block.operation, at);
         if (painter) painter->restore();

@@ -51,13 +51,13 @@ std::optional<std::size_t> loggedGrowth(std::optional<std::size_t> before,
 std::optional<std::size_t> pasteOver(QLineEdit* field, const QString& text) {
     QApplication::clipboard()->setText(text);
     field->selectAll();
-    const std::optional<std::size_t> before = ResidentBytes();
+    const std::optional<std::size_t> before = residentBytes();
     QElapsedTimer timer;
     timer.start();
     QTest::keySequence(field, QKeySequence::Paste);
     qInfo("pasted %lld characters in %lld ms", static_cast<long long>(text.size()),
           static_cast<long long>(timer.elapsed()));
-    return loggedGrowth(before, ResidentBytes());
+    return loggedGrowth(before, residentBytes());
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void TestSystemWindowInput::everyWayInRefusesTheSameText() {
     QTest::keyClicks(edit, QStringLiteral("5"));
     const QString text(10'000'000, u'9');
     QApplication::clipboard()->setText(text);
-    const std::optional<std::size_t> before = ResidentBytes();
+    const std::optional<std::size_t> before = residentBytes();
     if (way == "keys") {
         QTest::keySequence(edit, QKeySequence::Paste);
     } else if (way == "menu") {
@@ -185,7 +185,7 @@ void TestSystemWindowInput::everyWayInRefusesTheSameText() {
         QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &drop);
     }
-    const std::optional<std::size_t> grown = loggedGrowth(before, ResidentBytes());
+    const std::optional<std::size_t> grown = loggedGrowth(before, residentBytes());
     QCOMPARE(edit->text(), QStringLiteral("5"));
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().contains("10.000.001 caracteres"));
     if (JudgesResidentMemory && grown) QCOMPARE_LT(*grown, 32 * MiB);

@@ -577,9 +577,9 @@ void TestSystemWindow::refusalIsAnnouncedOnEveryEnter() {
     typeSystem(fields, {"1", "3a", "2", "1", "-1", "0"});
     auto* notice = window.findChild<QLabel*>("ErrorLabel");
     int shown = 0;
-    struct ShowCounter : QObject {
+    struct showCounter : QObject {
         int& count;
-        explicit ShowCounter(int& shows) : count(shows) {}
+        explicit showCounter(int& shows) : count(shows) {}
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::Show) ++count;
             return false;

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <optional>
 
-std::optional<std::size_t> ResidentBytes();
+std::optional<std::size_t> residentBytes();
 
-// The most resident memory since the start or the last ResetPeakResidentBytes (VmHWM); Linux only.
-std::optional<std::size_t> PeakResidentBytes();
-void ResetPeakResidentBytes();
+// The most resident memory since the start or the last resetPeakResidentBytes (VmHWM); Linux only.
+std::optional<std::size_t> peakResidentBytes();
+void resetPeakResidentBytes();
 
 // User and system time together, in seconds.
-double ProcessorSeconds();
+double processorSeconds();

@@ -24,8 +24,8 @@ struct ProgramNameOnly {
 
 class FontConfigurationLoad;
 
-void SetUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration);
+void setUpApplication(QApplication& application, FontConfigurationLoad& fontConfiguration);
 
-QIcon MainIcon();
+QIcon mainIcon();
 
 }  // namespace ui

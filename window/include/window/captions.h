@@ -6,6 +6,6 @@
 
 namespace ui {
 
-std::string_view CaptionOf(std::string_view component);
+std::string_view captionOf(std::string_view component);
 
 }  // namespace ui

@@ -1,15 +1,15 @@
 // Starting the companion programs of the "Programas" menu.
 //
-// CompanionFileName gives a companion's file name on this desktop ("bivalo", or "bivalo.exe" on
+// companionFileName gives a companion's file name on this desktop ("bivalo", or "bivalo.exe" on
 // Windows).
 //
-// ResolveProgram looks for fileName in quizDirectory, then in each directory of searchPath
+// resolveProgram looks for fileName in quizDirectory, then in each directory of searchPath
 // (separated by QDir::listSeparator()), and returns the absolute path of the first executable file
 // of that name, or an empty string. It never looks in the current directory: relative entries,
 // the empty one included, are skipped, so a file planted where the quiz is started from cannot run
 // in the companion's place.
 //
-// StartCompanion resolves the companion beside the running quiz or on PATH and starts it detached,
+// startCompanion resolves the companion beside the running quiz or on PATH and starts it detached,
 // with no arguments and no shell, then returns at once. One that cannot be found or started is
 // left alone: nothing is shown.
 #pragma once
@@ -23,11 +23,11 @@ enum class Companion {
     Trivalo,  // systems of three
 };
 
-QString CompanionFileName(Companion companion);
+QString companionFileName(Companion companion);
 
-QString ResolveProgram(const QString& fileName, const QString& quizDirectory,
+QString resolveProgram(const QString& fileName, const QString& quizDirectory,
                        const QString& searchPath);
 
-void StartCompanion(Companion companion);
+void startCompanion(Companion companion);
 
 }  // namespace ui

@@ -12,6 +12,6 @@ namespace ui {
 inline constexpr std::chrono::milliseconds CursorBlinkStopsAfter{10'000};
 
 // Lives as long as `application`, whose child it becomes.
-void PauseCursorBlinkWhenIdle(QApplication& application);
+void pauseCursorBlinkWhenIdle(QApplication& application);
 
 }  // namespace ui

@@ -3,7 +3,7 @@
 //
 // Each button's handler reads its problem's fields in reading order, has CheckProblem judge them
 // and shows each verdict in its own box. A conversion error passes out of the handler to
-// RunShowingErrors, which shows it; the typed texts stay as they were either way.
+// runShowingErrors, which shows it; the typed texts stay as they were either way.
 #pragma once
 
 #include <QMainWindow>
@@ -18,7 +18,7 @@ namespace ui {
 struct Component;
 
 // The design's font, Liberation Sans, at a size in pixels.
-QFont DesignFont(int pixelSize);
+QFont designFont(int pixelSize);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT

@@ -1,4 +1,4 @@
-// Lines of a text that holds a word longer than any line, such as a number of thousands of
+// lines of a text that holds a word longer than any line, such as a number of thousands of
 // digits: broken at spaces, and anywhere inside a word that does not fit a line; a "\n" ends a
 // line. Each character's advance is measured once, so that breaking the text for a new width
 // takes time in its length and shapes nothing; only the lines painted are shaped.

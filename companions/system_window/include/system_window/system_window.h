@@ -33,7 +33,7 @@ class WrappedText;
 
 // "Bivalo" or "Trivalo", the window's title; throws std::invalid_argument unless `unknowns` is 2
 // or 3.
-const char* ProgramTitle(std::size_t unknowns);
+const char* programTitle(std::size_t unknowns);
 
 class SystemWindow : public QWidget {
 public:

@@ -1,6 +1,6 @@
 // A paragraph wrapped to the width it is given, at spaces or, where a word is longer than a
 // line, as a long fraction of thousands of digits is, anywhere inside it; so it never widens
-// what shows it. Lines of the text are separated by "\n". It is laid out again only when the
+// what shows it. lines of the text are separated by "\n". It is laid out again only when the
 // width changes.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Text wrapped to the width it is given, at spaces or, where a word is longer than a line, as a
 // long fraction of thousands of digits is, anywhere inside it; so it never widens its window.
-// Lines of the text are separated by "\n". Its height is computed once per width, which keeps
+// lines of the text are separated by "\n". Its height is computed once per width, which keeps
 // it quick to show and to resize. It takes the keyboard's focus while it has text, so that it
 // can be read, and shows the style's focus mark then.
 #pragma once
