@@ -57,7 +57,7 @@ install(CODE "
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_STRIP_FILES ON)
-# The installer: NSIS.template.in, in place of CPack's own, which is 32-bit and English.
+# The installer: NSIS.template.in, in place of CPack's own, which is 32-bit and opens in English.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quizmara)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quizmara)

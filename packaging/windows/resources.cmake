@@ -1,6 +1,7 @@
 # Each program's Windows resources (program.rc.in): its icon, made here from the sizes rendered from
 # its SVG, its application manifest (program.manifest.in) and its version block, with the name
-# and description in Portuguese that its desktop entry gives. Needs QUIZMARA_COPYRIGHT.
+# and description in Portuguese that its desktop entry gives. Needs QUIZMARA_COPYRIGHT and
+# CPACK_PACKAGE_VENDOR.
 find_program(ICOTOOL icotool REQUIRED)
 
 # The desktop entry's value of a key, as the launcher on Linux shows it.
