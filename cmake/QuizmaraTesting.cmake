@@ -37,3 +37,15 @@ function(quizmara_desktop_test name module)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
     endif()
 endfunction()
+
+# A command on that desktop with the screen reader Orca listening (tools/with-screen-reader),
+# judged by what Orca says; skipped where Orca or speech-dispatcher is missing.
+function(quizmara_screen_reader_test name module)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND;LABELS")
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/with-screen-reader -- ${arg_COMMAND})
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${module};desktop;${arg_LABELS}"
+        SKIP_RETURN_CODE ${QUIZMARA_SKIP_CODE}
+        TIMEOUT 300
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/x11-desktop-leaks.supp")
+endfunction()

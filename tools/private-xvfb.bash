@@ -1,8 +1,10 @@
 # The common start of the desktop harnesses, sourced by them. Reads [--size WIDTHxHEIGHT] -- from
 # the harness's arguments into size and leaves the command in "$@"; makes a private
 # XDG_RUNTIME_DIR. start_private_xvfb WIDTHxHEIGHT starts a private Xvfb, whose display is then in
-# xvfb_display. Whatever the harness adds to pids is stopped, and the scratch folder work removed,
-# when it exits.
+# xvfb_display; start_window_manager starts openbox on DISPLAY and waits until it manages it.
+# Whatever the harness adds to pids is stopped when it exits, the last started first, each waited
+# for before the next, so that a program still reaches what it was started on while it ends; then
+# the scratch folder work is removed.
 size=1280x800
 usage="usage: $(basename "$0") [--size WxH] -- command..."
 while [ $# -gt 0 ]; do
@@ -28,9 +30,23 @@ require_programs() {
 
 work=$(mktemp -d)
 pids=()
+# Ended but not yet waited for is not running.
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+# A process still running 5 seconds after SIGTERM is killed.
+stop_process() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        running "$1" || break
+        sleep 0.05
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_process "${pids[i]}"; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,4 +63,17 @@ start_private_xvfb() {
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     xvfb_display=":$(head -n1 "$work/display")"
+}
+
+start_window_manager() {
+    HOME="$work" openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    # The manager is up once it has announced itself on the root window (EWMH).
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
 }

@@ -124,10 +124,7 @@ void AnswerField::changed(const TextChange* change) {
     }
     restartBlink();
     update();
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (change != nullptr) {
+    if (change != nullptr && QAccessible::isActive()) {
         const int at = static_cast<int>(change->position);
         if (!change->removed.isEmpty()) {
             QAccessibleTextRemoveEvent removed(this, at, change->removed);
@@ -138,12 +135,33 @@ void AnswerField::changed(const TextChange* change) {
             QAccessible::updateAccessibility(&inserted);
         }
     }
-    QAccessibleTextCursorEvent moved(this, static_cast<int>(cursorPosition()));
-    QAccessible::updateAccessibility(&moved);
-    if (hasSelectedText()) {
-        QAccessibleTextSelectionEvent selected(this, static_cast<int>(selectionStart()),
-                                               static_cast<int>(m_content.selectionEnd()));
+    if (!m_reportQueued) {
+        reportCursor();
+    }
+}
+
+void AnswerField::reportCursor() {
+    m_reportQueued = false;
+    const qsizetype cursor = cursorPosition();
+    const TextRange selection = hasSelectedText()
+                                    ? TextRange{selectionStart(), m_content.selectionEnd()}
+                                    : TextRange{-1, -1};
+    const bool cursorMoved = cursor != m_reportedCursor;
+    const bool selectionMoved =
+        selection.start != m_reportedSelection.start || selection.end != m_reportedSelection.end;
+    m_reportedCursor = cursor;
+    m_reportedSelection = selection;
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (selectionMoved || (cursorMoved && hasSelectedText())) {
+        QAccessibleTextSelectionEvent selected(this, static_cast<int>(selection.start),
+                                               static_cast<int>(selection.end));
+        selected.setCursorPosition(static_cast<int>(cursor));
         QAccessible::updateAccessibility(&selected);
+    } else if (cursorMoved) {
+        QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor));
+        QAccessible::updateAccessibility(&moved);
     }
 }
 
@@ -324,12 +342,19 @@ void AnswerField::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 // Tab and Backtab select the text they come to, as in any line edit; the selection stays while
-// another window or a menu has the keyboard.
+// another window or a menu has the keyboard. Screen readers hear of that selection only after Qt
+// has told them of the focus, once this handler has returned: Orca takes a cursor move in a text
+// it does not know as focused for a silent move of the focus there, and then drops the focus
+// event, leaving the field's name and question unsaid.
 void AnswerField::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason) &&
         !hasSelectedText()) {
+        if (!m_reportQueued) {
+            m_reportQueued = true;
+            QMetaObject::invokeMethod(this, &AnswerField::reportCursor, Qt::QueuedConnection);
+        }
         selectAll();
     }
     m_cursorVisible = true;

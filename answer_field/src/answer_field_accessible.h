@@ -1,7 +1,7 @@
 // What a screen reader reads and edits of an answer field: an editable text with the field's
 // accessible name and description, its text, cursor, selection and where each character is shown.
-// The field itself tells of each edit and move (QAccessibleTextInsertEvent, RemoveEvent,
-// CursorEvent).
+// The field itself tells of each edit, move and selection as Qt's line edit does
+// (QAccessibleTextInsertEvent, RemoveEvent, CursorEvent, SelectionEvent).
 #pragma once
 
 namespace ui {

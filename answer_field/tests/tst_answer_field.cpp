@@ -22,6 +22,68 @@ QKeySequence key(QKeySequence::StandardKey key) {
     return QKeySequence(key);
 }
 
+// What screen readers are told of one object while it lives, an event a line, in the order told.
+class ToldScreenReaders {
+public:
+    explicit ToldScreenReaders(QObject* object) : m_object(object) {
+        s_current = this;
+        QAccessible::installUpdateHandler(&record);
+        QAccessible::setActive(true);
+    }
+
+    ~ToldScreenReaders() {
+        QAccessible::installUpdateHandler(nullptr);
+        s_current = nullptr;
+    }
+
+    QStringList events;
+
+private:
+    static void record(QAccessibleEvent* event) {
+        if (s_current == nullptr || event->object() != s_current->m_object) {
+            return;
+        }
+        QString told;
+        switch (event->type()) {
+            case QAccessible::Focus:
+                told = QStringLiteral("focus");
+                break;
+            case QAccessible::TextCaretMoved:
+                told = QStringLiteral("cursor %1")
+                           .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+                break;
+            case QAccessible::TextSelectionChanged: {
+                const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+                told = QStringLiteral("selection %1..%2 cursor %3")
+                           .arg(selection->selectionStart())
+                           .arg(selection->selectionEnd())
+                           .arg(selection->cursorPosition());
+                break;
+            }
+            case QAccessible::TextInserted: {
+                const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+                told = QStringLiteral("insert '%1' at %2")
+                           .arg(inserted->textInserted())
+                           .arg(inserted->changePosition());
+                break;
+            }
+            case QAccessible::TextRemoved: {
+                const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+                told = QStringLiteral("remove '%1' at %2")
+                           .arg(removed->textRemoved())
+                           .arg(removed->changePosition());
+                break;
+            }
+            default:
+                return;
+        }
+        s_current->events.append(told);
+    }
+
+    static inline ToldScreenReaders* s_current = nullptr;
+    QObject* m_object;
+};
+
 }  // namespace
 
 class AnswerFieldTest : public QObject {
@@ -33,6 +95,13 @@ class AnswerFieldTest : public QObject {
     QPoint boundary(qsizetype position) const {
         const QRect character = m_field->characterRect(position);
         return {character.left(), character.center().y()};
+    }
+
+    // Qt tells screen readers nothing where the platform's accessibility is off, as it is
+    // offscreen; tools/with-screen-reader turns it on, and there the tests of what they are told
+    // must run.
+    static bool noScreenReaderListens() {
+        return !QAccessible::isActive() && !qEnvironmentVariableIsSet("SCREEN_READER_LOG");
     }
 
 private Q_SLOTS:
@@ -422,6 +491,106 @@ private Q_SLOTS:
         QCOMPARE(m_field->inputMethodQuery(Qt::ImTextBeforeCursor).toString(), around.left(cursor));
     }
 
+    // Moves and selections are made by the field's own calls: where a screen reader listens, Qt
+    // holds every key back until the screen reader has seen it, so no key takes effect at once.
+    void screenReadersHearOfMoves_data() {
+        if (noScreenReaderListens()) {
+            QSKIP("no screen reader listens here; run under tools/with-screen-reader");
+        }
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("anchorThen");
+        QTest::addColumn<int>("cursorThen");
+        QTest::addColumn<QStringList>("told");
+
+        QTest::newRow("a move") << "123" << 3 << 3 << 2 << 2 << QStringList{"cursor 2"};
+        QTest::newRow("no move, nothing told") << "123" << 0 << 0 << 0 << 0 << QStringList{};
+        // As Qt's line edit: while there is a selection, its events carry the cursor.
+        QTest::newRow("a selection made")
+            << "123" << 3 << 3 << 3 << 2 << QStringList{"selection 2..3 cursor 2"};
+        QTest::newRow("a selection turned round")
+            << "123" << 1 << 3 << 3 << 1 << QStringList{"selection 1..3 cursor 1"};
+        QTest::newRow("a selection gone")
+            << "1234" << 1 << 3 << 1 << 1 << QStringList{"selection -1..-1 cursor 1"};
+        QTest::newRow("a selection gone, the cursor staying")
+            << "1234" << 1 << 3 << 3 << 3 << QStringList{"selection -1..-1 cursor 3"};
+    }
+
+    void screenReadersHearOfMoves() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(int, anchorThen);
+        QFETCH(int, cursorThen);
+        QFETCH(QStringList, told);
+        m_field->setText(text);
+        m_field->setSelection(anchor, cursor);
+        ToldScreenReaders screenReaders(m_field.get());
+        m_field->setSelection(anchorThen, cursorThen);
+        QCOMPARE(screenReaders.events, told);
+    }
+
+    void screenReadersHearOfEdits_data() {
+        if (noScreenReaderListens()) {
+            QSKIP("no screen reader listens here; run under tools/with-screen-reader");
+        }
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("typing") << "" << 0 << 0 << "1"
+                                << QStringList{"insert '1' at 0", "cursor 1"};
+        QTest::newRow("typing over a selection")
+            << "123" << 0 << 2 << "7"
+            << QStringList{"remove '12' at 0", "insert '7' at 0", "selection -1..-1 cursor 1"};
+    }
+
+    void screenReadersHearOfEdits() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, told);
+        m_field->setText(text);
+        m_field->setSelection(anchor, cursor);
+        ToldScreenReaders screenReaders(m_field.get());
+        m_field->replace(m_field->selectionStart(),
+                         m_field->selectionStart() + m_field->selectionLength(), typed);
+        QCOMPARE(screenReaders.events, told);
+    }
+
+    void screenReadersHearOfTheFocusFirst_data() {
+        if (noScreenReaderListens()) {
+            QSKIP("no screen reader listens here; run under tools/with-screen-reader");
+        }
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QStringList>("told");
+        const QStringList selected{"focus", "selection 0..2 cursor 2"};
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << selected;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << selected;
+        QTest::newRow("a shortcut") << int(Qt::ShortcutFocusReason) << selected;
+        QTest::newRow("a click") << int(Qt::MouseFocusReason) << QStringList{"focus", "cursor 1"};
+    }
+
+    // Orca drops the focus event of a text whose cursor or selection it heard of first, and
+    // then says neither the field's name nor its question.
+    void screenReadersHearOfTheFocusFirst() {
+        QFETCH(int, reason);
+        QFETCH(QStringList, told);
+        m_field->setText(QStringLiteral("13"));
+        m_field->clearFocus();
+        ToldScreenReaders screenReaders(m_field.get());
+        if (reason == Qt::MouseFocusReason) {
+            QTest::mouseClick(m_field.get(), Qt::LeftButton, {}, boundary(1));
+        } else {
+            m_field->setFocus(static_cast<Qt::FocusReason>(reason));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(m_field->hasFocus());
+        QCOMPARE(screenReaders.events, told);
+    }
     void screenReaderText() {
         m_field->setAccessibleName(QStringLiteral("Questão 3: resposta"));
         m_field->setText(QStringLiteral("12 34"));

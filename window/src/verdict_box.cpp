@@ -1,5 +1,7 @@
 #include "window/verdict_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -19,6 +21,40 @@ namespace {
 constexpr Qt::WindowFlags VerdictBoxFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// The box a verdict is shown in, which screen readers take for an alert, as Qt's message box: of a
+// dialog, Orca reads only the labels of three words or more, and "Parabéns" would go unsaid.
+class VerdictBox : public QDialog {
+    Q_OBJECT
+
+public:
+    VerdictBox(QWidget* parent, const QString& message)
+        : QDialog(parent, VerdictBoxFlags), m_message(message) {}
+
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// As Qt's message box answers: named by its title, its message as its value.
+class AccessibleVerdictBox : public QAccessibleWidget {
+public:
+    explicit AccessibleVerdictBox(VerdictBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? static_cast<VerdictBox*>(widget())->message()
+                                          : QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* VerdictBoxInterface(const QString&, QObject* object) {
+    if (auto* box = qobject_cast<VerdictBox*>(object)) {
+        return new AccessibleVerdictBox(box);
+    }
+    return nullptr;
+}
 
 // Sized by the text's own wrapping rather than QLabel's, which narrows short texts to look
 // balanced and would break a one-line verdict in two.
@@ -73,10 +109,15 @@ private:
 }  // namespace
 
 void ShowVerdictMessage(QWidget* parent, const QString& message) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(VerdictBoxInterface);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
 
-    QDialog box(parent, VerdictBoxFlags);
+    VerdictBox box(parent, message);
     box.setWindowTitle(QCoreApplication::applicationName());
     auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -97,3 +138,5 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
 }
 
 }  // namespace ui
+
+#include "verdict_box.moc"

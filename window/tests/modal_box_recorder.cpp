@@ -45,6 +45,11 @@ SeenBox describe(QWidget* box) {
     for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
         seen.buttons.append(button->text());
     }
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box)) {
+        seen.accessibleRole = accessible->role();
+        seen.accessibleName = accessible->text(QAccessible::Name);
+        seen.accessibleValue = accessible->text(QAccessible::Value);
+    }
     return seen;
 }
 

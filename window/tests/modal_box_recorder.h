@@ -6,6 +6,7 @@
 // recorded as such and closed by force.
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -23,6 +24,10 @@ struct SeenBox {
     QRect frameGeometry;
     QRect textGeometry;  // of the label holding the text, in the box
     bool fixedSize = false;
+    // What a screen reader is told of the box.
+    QAccessible::Role accessibleRole = QAccessible::NoRole;
+    QString accessibleName;
+    QString accessibleValue;
     bool closedByKey = false;
 };
 

@@ -115,6 +115,10 @@ private Q_SLOTS:
         QVERIFY(!box.showsPicture);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QVERIFY(box.fixedSize);
+        // An alert, as the error box is, so that screen readers say its one word.
+        QCOMPARE(box.accessibleRole, QAccessible::AlertMessage);
+        QCOMPARE(box.accessibleName, title());
+        QCOMPARE(box.accessibleValue, QStringLiteral("Parabéns"));
         const QPoint offCentre = box.frameGeometry.center() - m_form->screen()->geometry().center();
         QVERIFY2(
             qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
@@ -225,6 +229,8 @@ private Q_SLOTS:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, title());
         QCOMPARE(box.buttons, QStringList{"OK"});
+        QCOMPARE(box.accessibleRole, QAccessible::AlertMessage);
+        QCOMPARE(box.accessibleValue, message);
         QCOMPARE(texts(fields), answers);
 
         // The window goes on as before the error, the focus still on the button pressed.

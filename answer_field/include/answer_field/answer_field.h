@@ -115,6 +115,9 @@ private:
     // Repaints and tells screen readers after any change of the text, cursor or selection.
     void changed(const TextChange* change);
     void selectionChanged();
+    // Tells screen readers where the cursor and the selection went, as Qt's line edit does: the
+    // selection when it changed, carrying the cursor, otherwise the cursor when it moved.
+    void reportCursor();
     void restartBlink();
 
     AnswerText m_content;
@@ -130,6 +133,11 @@ private:
     // text is over the field, and also where the style shows it with a selection.
     bool m_cursorVisible = false;
     TextRange m_selection;
+    // What screen readers were last told; a selection of -1 to -1 is none.
+    qsizetype m_reportedCursor = 0;
+    TextRange m_reportedSelection{-1, -1};
+    // A focus-in's selection is told after the focus, which Qt tells once the handler returns.
+    bool m_reportQueued = false;
     // A third click soon after a double click, near it, selects everything.
     QBasicTimer m_tripleClick;
     QPoint m_doubleClickAt;

@@ -275,14 +275,11 @@ void SystemWindow::createResultArea() {
     m_steps = new StepsView(m_content);
 }
 
-// A screen reader says the outcome, the answer's first line, as the answer's name when the focus
-// comes to it, and the rest as its description.
+// A screen reader says the whole answer, the outcome first, when the focus comes to it: its name
+// is the spoken answer, its lines run together as sentences.
 void SystemWindow::showAnswer(const QString& answer, const QString& spoken) {
     m_answer->setText(answer);
-    const qsizetype firstLineEnd = spoken.indexOf(QLatin1Char('\n'));
-    m_answer->setAccessibleName(spoken.first(firstLineEnd < 0 ? spoken.size() : firstLineEnd));
-    m_answer->setAccessibleDescription(firstLineEnd < 0 ? QString()
-                                                        : spoken.sliced(firstLineEnd + 1));
+    m_answer->setAccessibleName(QString(spoken).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     fitAnswerArea();
 }
 

@@ -538,8 +538,8 @@ void TestSystemWindow::outcomeTakesTheKeyboard_data() {
            "reais.";
 }
 
-// Enter takes the keyboard to the answer, a read-only text named by the outcome, so that a
-// screen reader says it at once; Tab goes on from it to the steps.
+// Enter takes the keyboard to the answer, a read-only text named by the spoken outcome and values,
+// so that a screen reader says it at once; Tab goes on from it to the steps.
 void TestSystemWindow::outcomeTakesTheKeyboard() {
     QFETCH(int, unknowns);
     QFETCH(QStringList, texts);
@@ -558,8 +558,8 @@ void TestSystemWindow::outcomeTakesTheKeyboard() {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(answer);
     QCOMPARE(read->role(), QAccessible::StaticText);
     QVERIFY(read->state().focused && read->state().readOnly);
-    QCOMPARE(read->text(QAccessible::Name), outcome);
-    QCOMPARE(read->text(QAccessible::Description), rest);
+    QCOMPARE(read->text(QAccessible::Name),
+             rest.isEmpty() ? outcome : outcome + u' ' + QString(rest).replace(u'\n', u' '));
 
     QTest::keyClick(answer, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StepsView"));

@@ -1,0 +1,44 @@
+# What Orca says, read from its debug log, for tests run under tools/with-screen-reader (which
+# sets SCREEN_READER_LOG), to source. An utterance is the text of one of the log's SPEECH OUTPUT
+# entries, on one line: a line break in it reads as a space.
+#   mark=$(speech_mark)          the log's end so far; take it before the keys whose speech is awaited
+#   spoken_since MARK            the utterances after MARK, one a line, in the order spoken
+#   wait_for_speech MARK ERE     succeeds as soon as an utterance after MARK matches the extended
+#                                regular expression; fails after SPEECH_WAIT seconds (10 unless
+#                                set), listing on the error stream what was spoken instead
+
+speech_mark() {
+    wc -l <"$SCREEN_READER_LOG"
+}
+
+# An entry is "HH:MM:SS.micro - SPEECH OUTPUT: '<text>'", then on a key's echo a space, then the
+# voice it is spoken in, "{...}"; a text with line breaks goes on over lines indented by 18 spaces.
+spoken_since() {
+    tail -n +"$(($1 + 1))" "$SCREEN_READER_LOG" | awk -v q="'" '
+        function flush() {
+            if (inside && match(text, q " ?( voice=[^ {]*)?[{]")) print substr(text, 1, RSTART - 1)
+            inside = 0
+        }
+        $0 ~ "^([0-9:.]+ - )?SPEECH OUTPUT: " q {
+            flush()
+            text = substr($0, index($0, q) + 1)
+            inside = 1
+            next
+        }
+        inside && /^                  / { sub(/^ +/, ""); text = text " " $0; next }
+        { flush() }
+        END { flush() }'
+}
+
+wait_for_speech() {
+    local mark=$1 pattern=$2
+    for _ in $(seq $((${SPEECH_WAIT:-10} * 20))); do
+        spoken_since "$mark" | grep -Eq -- "$pattern" && return 0
+        sleep 0.05
+    done
+    {
+        echo "Orca did not say /$pattern/ within ${SPEECH_WAIT:-10} s; it said:"
+        spoken_since "$mark" | sed 's/^/    /'
+    } >&2
+    return 1
+}
