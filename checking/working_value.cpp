@@ -27,8 +27,8 @@ WorkingValue rounded(Wide bits, int exponent, bool inexact, bool negative) {
         return {0, 0, negative};
     }
     const int width = bitWidth(bits);
-    // Where the kept bits end: 64 bits below the leading one, but never below the format's last
-    // bit, so that a magnitude below the normal range keeps fewer bits.
+    // The exponent of the last bit kept: 63 below the leading one, so that 64 bits are kept, but
+    // never below the format's last bit, so that a magnitude below the normal range keeps fewer.
     int unit = std::max(exponent + width - Bits, WorkingValue::SmallestExponent);
     const int dropped = unit - exponent;
     // Then the value lies below 2^(unit - 1), half the last bit.
@@ -43,8 +43,8 @@ WorkingValue rounded(Wide bits, int exponent, bool inexact, bool negative) {
         const bool up = rest > half || (rest == half && (inexact || (kept & 1) != 0));
         significand = kept + (up ? 1 : 0);
     }
-    // A carry out of the top; from below the normal range it reaches the top bit, which is the
-    // smallest normal value at the same exponent.
+    // A carry out of the top. From below the normal range it reaches the top bit instead, which
+    // is the smallest normal value at the same exponent.
     if (significand >> Bits != 0) {
         significand >>= 1;
         ++unit;
