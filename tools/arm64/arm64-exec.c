@@ -91,8 +91,9 @@ static void withPreload(char* const envp[], const char* preload, char* out[]) {
 int execve(const char* path, char* const argv[], char* const envp[]) {
     const char* root = getenv("QUIZMARA_ARM64_ROOT");
     const int arm64 = root != NULL && isArm64Executable(path);
-    const char* side = getenv(arm64 ? "QUIZMARA_ARM64_GUEST_PRELOAD" : "QUIZMARA_ARM64_HOST_PRELOAD");
-    // Kept in the environment that is passed on, where getenv's pointer stays valid.
+    const char* side =
+        getenv(arm64 ? "QUIZMARA_ARM64_GUEST_PRELOAD" : "QUIZMARA_ARM64_HOST_PRELOAD");
+    // The started program's LD_PRELOAD entry; execve copies it before this frame goes.
     char preload[4096];
     const char* setting = NULL;
     if (side != NULL && strlen(side) + sizeof PreloadPrefix < sizeof preload) {
@@ -184,6 +185,6 @@ long syscall(long number, ...) {
         return -1;
     }
     return nextSyscall(number, arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
-                arguments[5]);
+                       arguments[5]);
 }
 #endif
