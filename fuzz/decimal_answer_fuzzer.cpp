@@ -3,11 +3,13 @@
 // to 40 bits, ties away from zero, zero below 2^-128 and EOverflow from 2^127 on; holding the
 // widened value again changes nothing; and on plain decimals whose whole digits and power of ten
 // are exact in the working format, the reading is the correctly rounded value std::strtold gives.
-// Any other exception escapes and aborts, which libFuzzer reports as a crash.
+// The rules are stated in long double, which is the working format itself on x86, where the
+// fuzzers run. Any other exception escapes and aborts, which libFuzzer reports as a crash.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <string>
@@ -17,6 +19,8 @@
 #include "fuzz_check.h"
 
 namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "long double is the x87 format");
 
 constexpr int HeldBits = 40;
 constexpr long double SmallestHeld = 0x1p-128L;
@@ -80,24 +84,35 @@ std::optional<long double> exactlyRoundedValue(std::string_view text) {
     return std::strtold(std::string(text).c_str(), nullptr);
 }
 
+// Exact: the format's significand and exponent are the working value's.
+long double AsLongDouble(const checking::WorkingValue& value) {
+    const long double magnitude =
+        value.isInfinite()
+            ? std::numeric_limits<long double>::infinity()
+            : std::ldexp(static_cast<long double>(value.significand), value.exponent);
+    return value.negative ? -magnitude : magnitude;
+}
+
 bool sameValue(long double a, long double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-void checkHeld(long double value, std::string_view text) {
+void checkHeld(const checking::WorkingValue& working, std::string_view text) {
+    const long double value = AsLongDouble(working);
     const long double rounded = roundedToHeldBits(value);
     const bool overflows = !std::isfinite(value) || std::fabs(rounded) >= OverflowsFrom;
     checking::SixByteReal held{};
     try {
-        held = checking::ToSixByteReal(value);
+        held = checking::ToSixByteReal(working);
     } catch (const checking::EOverflow&) {
         require(overflows, "ToSixByteReal throws EOverflow only from 2^127 on", text);
         return;
     }
     require(!overflows, "ToSixByteReal throws EOverflow from 2^127 on", text);
-    const long double widened = checking::FromSixByteReal(held);
+    const checking::WorkingValue widened = checking::FromSixByteReal(held);
     const long double expected = std::fabs(rounded) < SmallestHeld ? 0 : rounded;
-    require(sameValue(widened, expected), "the held value is the reading rounded to 40 bits", text);
+    require(sameValue(AsLongDouble(widened), expected),
+            "the held value is the reading rounded to 40 bits", text);
     require(checking::ToSixByteReal(widened) == held,
             "holding the held value again changes nothing", text);
 }
@@ -117,11 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         require(reading.position >= 1 && reading.position <= text.size() + 1,
                 "reading stops within the text or one past it", text);
-        require(!std::signbit(reading.value), "a malformed text yields its digits unsigned", text);
+        require(!reading.value.negative, "a malformed text yields its digits unsigned", text);
     }
     if (const std::optional<long double> exact = exactlyRoundedValue(text)) {
-        require(sameValue(reading.value, *exact), "an exact plain decimal reads as strtold's value",
-                text);
+        require(sameValue(AsLongDouble(reading.value), *exact),
+                "an exact plain decimal reads as strtold's value", text);
     }
     checkHeld(reading.value, text);
     return 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -8,17 +9,24 @@
 namespace checking {
 namespace {
 
-using Answers = std::vector<long double>;
+// A double holds every answer exactly: a 32-bit integer, and a six-byte real with its 40
+// significant bits and its exponent well within a double's range.
+using Answers = std::vector<double>;
+
+double exactly(const WorkingValue& held) {
+    const double magnitude = std::ldexp(static_cast<double>(held.significand), held.exponent);
+    return held.negative ? -magnitude : magnitude;
+}
 
 // Decimal answers are compared as the six-byte format holds them, so the value is rounded to it.
 // The reader's partial value of a text that did not read whole is no answer: "3,5" would be 3.
-long double readAnswer(AnswerRule rule, const std::string& text) {
+double readAnswer(AnswerRule rule, const std::string& text) {
     if (rule == AnswerRule::DecimalTriple) {
         const DecimalReading reading = ReadDecimalAnswer(text);
         if (reading.position != 0) {
             throw EConvertError(text, EConvertError::Expected::Decimal);
         }
-        return FromSixByteReal(ToSixByteReal(reading.value));
+        return exactly(FromSixByteReal(ToSixByteReal(reading.value)));
     }
     return ReadIntegerAnswer(text);
 }
@@ -36,7 +44,7 @@ Answers readAnswers(const Problem& problem, const std::vector<std::string>& text
 bool matchesInOrder(const Problem& problem, const Answers& answers) {
     return std::equal(
         answers.begin(), answers.end(), problem.slots.begin(),
-        [](long double answer, const AnswerSlot& slot) { return answer == slot.expected; });
+        [](double answer, const AnswerSlot& slot) { return answer == slot.expected; });
 }
 
 bool matchesEitherOrder(const Problem& problem, const Answers& answers) {

@@ -21,9 +21,9 @@ class WholeNumber {
 public:
     void append(unsigned digit) {
         if (m_inWorkingValue) {
-            m_working = m_working * DecimalBase + digit;
+            m_working = timesTenPlus(m_working, digit);
         } else if (m_exact > LargestExactBeforeDigit) {
-            m_working = static_cast<long double>(m_exact) * DecimalBase + digit;
+            m_working = timesTenPlus(WorkingValue::fromWhole(m_exact), digit);
             m_inWorkingValue = true;
         } else {
             m_exact = m_exact * DecimalBase + digit;
@@ -31,8 +31,8 @@ public:
     }
 
     // Overflowed digits are infinite, and stay so.
-    long double value() const {
-        return m_inWorkingValue ? m_working : static_cast<long double>(m_exact);
+    WorkingValue value() const {
+        return m_inWorkingValue ? m_working : WorkingValue::fromWhole(m_exact);
     }
 
 private:
@@ -40,7 +40,7 @@ private:
         (std::numeric_limits<std::uint64_t>::max() - (DecimalBase - 1)) / DecimalBase;
 
     std::uint64_t m_exact = 0;
-    long double m_working = 0;
+    WorkingValue m_working;
     bool m_inWorkingValue = false;
 };
 
@@ -108,9 +108,9 @@ DecimalReading ReadDecimalAnswer(std::string_view text) {
     if (!readNumber(cursor, digits, exponent)) {
         return {digits.whole.value(), cursor.oneBasedPosition()};
     }
-    const long double value =
+    const WorkingValue value =
         scaleByPowerOfTen(digits.whole.value(), exponent - digits.fractionDigits);
-    return {negative ? -value : value, 0};
+    return {negative ? value.negated() : value, 0};
 }
 
 }  // namespace checking

@@ -1,30 +1,28 @@
 #include "checking/powers_of_ten.h"
 
-#include <cmath>
-#include <limits>
-
 namespace checking {
 
-long double scaleByPowerOfTen(long double whole, std::int64_t power) {
+WorkingValue scaleByPowerOfTen(WorkingValue whole, std::int64_t power) {
     // Digits that already overflowed must not turn into zero (inf x 0) or NaN (inf / inf).
-    if (std::isinf(whole)) {
+    if (whole.isInfinite()) {
         return whole;
     }
     if (power >= PowerOfTenLimit) {
-        return std::copysign(std::numeric_limits<long double>::infinity(), whole);
+        return WorkingValue::infinity(whole.negative);
     }
     if (power <= -PowerOfTenLimit) {
-        return std::copysign(0.0L, whole);
+        return {0, 0, whole.negative};
     }
     const auto n = static_cast<std::size_t>(power < 0 ? -power : power);
-    const long double factors[] = {
+    const WorkingValue factors[] = {
         SmallPowersOfTen[n % SmallPowerCount],
         MediumPowersOfTen[n / SmallPowerCount % MediumPowerCount],
         LargePowersOfTen[n / LargePowerStep],
     };
-    for (const long double factor : factors) {
-        if (factor != 1) {
-            whole = power > 0 ? whole * factor : whole / factor;
+    const WorkingValue one = SmallPowersOfTen[0];
+    for (const WorkingValue& factor : factors) {
+        if (factor != one) {
+            whole = power > 0 ? multiply(whole, factor) : divide(whole, factor);
         }
     }
     return whole;

@@ -92,8 +92,8 @@ constexpr std::array<LabelText, 4> Lines8{{
 }};
 constexpr std::array<AnswerSlot, 3> Slots8{{
     {"Edit13", {"Label37", "A"}, 12, {}},
-    {"Edit14", {"Label38", "B"}, 3.5L, {}},
-    {"Edit15", {"Label39", "C"}, 18.5L, {}},
+    {"Edit14", {"Label38", "B"}, 3.5, {}},
+    {"Edit15", {"Label39", "C"}, 18.5, {}},
 }};
 
 }  // namespace

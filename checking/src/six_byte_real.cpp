@@ -1,7 +1,4 @@
-#include <bit>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "checking/answer_conversion.h"
 
@@ -19,44 +16,12 @@ constexpr std::size_t FieldBytes = 5;  // the fraction and the sign, after the e
 constexpr std::uint64_t ByteMask = 0xFF;
 constexpr std::uint64_t LeadingBit = std::uint64_t{1} << FractionBits;  // the implied 1
 constexpr std::uint64_t FractionMask = LeadingBit - 1;
-constexpr std::uint64_t LargestSignificand = (std::uint64_t{1} << SignificandBits) - 1;
+constexpr std::uint64_t CarriedOut = LeadingBit << 1;
 constexpr std::uint64_t SignBit = std::uint64_t{1} << FractionBits;  // top bit of the last byte
-// Puts the kept bits and the one rounding bit of a significand in [1, 2) above the point; a
-// multiplication by it is exact.
-constexpr long double RoundingScale = std::uint64_t{1} << SignificandBits;
-
-// Outside these bounds no rounding can bring a magnitude into the format's range.
-constexpr long double NeverHeldBelow = 0x1p-129L;
-constexpr long double AlwaysOverflowsFrom = 0x1p+128L;
-
-static_assert(std::numeric_limits<double>::is_iec559, "the exponent is read from a double's bits");
-constexpr int DoubleFractionBits = std::numeric_limits<double>::digits - 1;
-constexpr int DoubleExponentBias = std::numeric_limits<double>::max_exponent - 1;
-constexpr std::uint64_t DoubleExponentMask = 0x7FF;
-
-// magnitude = significand x 2^exponent with significand in [1, 2), as in the format's 1.fraction.
-struct SplitMagnitude {
-    long double significand;
-    int exponent;
-};
-
-// For magnitudes within [NeverHeldBelow, AlwaysOverflowsFrom), where the nearest double is normal.
-// std::frexp on a long double is a slow library call; the nearest double has the same binary
-// exponent, or one more when rounding reached the next power of two, and its bits give it.
-// Scaling by a power of two is exact.
-SplitMagnitude split(long double magnitude) {
-    const auto nearest = std::bit_cast<std::uint64_t>(static_cast<double>(magnitude));
-    int exponent =
-        static_cast<int>((nearest >> DoubleFractionBits) & DoubleExponentMask) - DoubleExponentBias;
-    const auto inverse = std::bit_cast<double>(
-        static_cast<std::uint64_t>(DoubleExponentBias - exponent) << DoubleFractionBits);
-    long double significand = magnitude * inverse;
-    if (significand < 1) {
-        significand *= 2;
-        --exponent;
-    }
-    return {significand, exponent};
-}
+// The working significand's bits below the 40 kept ones; the highest of them decides the rounding.
+constexpr int DroppedBits = WorkingValue::SignificandBits - SignificandBits;
+// The power of two of the working significand's top bit, less its exponent.
+constexpr int TopBitPower = WorkingValue::SignificandBits - 1;
 
 SixByteReal pack(int exponent, std::uint64_t fraction, bool negative) {
     const std::uint64_t field = fraction | (negative ? SignBit : 0);
@@ -76,24 +41,19 @@ std::uint64_t unpackField(const SixByteReal& held) {
 
 }  // namespace
 
-// A NaN is no number the format can hold; it counts as out of range, like infinity.
-SixByteReal ToSixByteReal(long double value) {
-    if (!std::isfinite(value)) {
+SixByteReal ToSixByteReal(WorkingValue value) {
+    if (value.isInfinite()) {
         throw EOverflow();
     }
-    const long double magnitude = std::fabs(value);
-    if (magnitude < NeverHeldBelow) {
+    // Zero, and every magnitude below the working format's normal range, far below 2^-128.
+    if ((value.significand & WorkingValue::TopBit) == 0) {
         return SixByteReal{};
     }
-    if (magnitude >= AlwaysOverflowsFrom) {
-        throw EOverflow();
-    }
-    auto [significand, binaryExponent] = split(magnitude);
-    // One bit beyond the kept ones decides the rounding; the bits below it never matter, as a tie
-    // goes away from zero.
-    const auto withRoundingBit = static_cast<std::uint64_t>(significand * RoundingScale);
-    std::uint64_t kept = (withRoundingBit >> 1) + (withRoundingBit & 1);
-    if (kept > LargestSignificand) {
+    // A tie goes away from zero, so the highest dropped bit alone decides.
+    std::uint64_t kept =
+        (value.significand >> DroppedBits) + ((value.significand >> (DroppedBits - 1)) & 1);
+    int binaryExponent = value.exponent + TopBitPower;
+    if (kept == CarriedOut) {
         kept >>= 1;
         ++binaryExponent;
     }
@@ -104,19 +64,17 @@ SixByteReal ToSixByteReal(long double value) {
     if (exponent > LargestExponent) {
         throw EOverflow();
     }
-    return pack(exponent, kept & FractionMask, std::signbit(value));
+    return pack(exponent, kept & FractionMask, value.negative);
 }
 
-long double FromSixByteReal(SixByteReal value) {
+WorkingValue FromSixByteReal(SixByteReal value) {
     const int exponent = value.bytes[0];
     if (exponent == ZeroExponent) {
-        return 0;
+        return {};
     }
     const std::uint64_t field = unpackField(value);
-    const long double magnitude =
-        std::ldexp(static_cast<long double>(LeadingBit | (field & FractionMask)),
-                   exponent - ExponentBias - FractionBits);
-    return (field & SignBit) != 0 ? -magnitude : magnitude;
+    return {(LeadingBit | (field & FractionMask)) << DroppedBits,
+            exponent - ExponentBias - TopBitPower, (field & SignBit) != 0};
 }
 
 }  // namespace checking

@@ -76,6 +76,11 @@ const VerdictCase Verdicts[] = {
     {"P8NegativeThird", 8, {"12", "3.5", "-18.5"}, {Incorrect}},
     {"P8FieldOrderMatters", 8, {"18.5", "3.5", "12"}, {Incorrect}},
     {"P8NearMissBeyondHeldPrecision", 8, {"12", "3.500000000002", "18.5"}, {Incorrect}},
+    // read exactly halfway between two six-byte values: the tie goes away from zero, onto the
+    // solution or off it
+    {"P8MidpointJustBelowTwelve", 8, {"11.999999999992724042", "3.5", "18.5"}, {Right}},
+    {"P8MidpointJustBelowEighteenAndAHalf", 8, {"12", "3.5", "18.499999999985448084"}, {Right}},
+    {"P8MidpointJustAboveEighteenAndAHalf", 8, {"12", "3.5", "18.500000000014551915"}, {Incorrect}},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Verdict, testing::ValuesIn(Verdicts), caseName<VerdictCase>);
 

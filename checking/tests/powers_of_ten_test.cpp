@@ -2,34 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <span>
-#include <string>
+
+#include "exact_rounding.h"
+#include "print_working_value.h"
 
 namespace checking {
 namespace {
 
-// glibc's strtold rounds correctly, so it states each power independently of the table.
-long double correctlyRounded(std::size_t power) {
-    return std::strtold(("1e" + std::to_string(power)).c_str(), nullptr);
-}
-
-void expectCorrectlyRounded(std::span<const long double> table, std::size_t step) {
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        EXPECT_EQ(table[k], correctlyRounded(k * step)) << "10^" << k * step;
+// Each power computed exactly and rounded on its own, so the table is checked by no code it
+// shares with the reader.
+void expectNearestToThePower(std::span<const WorkingValue> table, unsigned long step) {
+    for (unsigned long k = 0; k < table.size(); ++k) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, k * step);
+        EXPECT_EQ(table[k], nearestWorkingValue(power, 1)) << "10^" << k * step;
     }
 }
 
-TEST(PowersOfTen, SmallPowersAreCorrectlyRounded) {
-    expectCorrectlyRounded(SmallPowersOfTen, 1);
+TEST(PowersOfTen, SmallPowersAreTheNearestWorkingValues) {
+    expectNearestToThePower(SmallPowersOfTen, 1);
 }
 
-TEST(PowersOfTen, MediumPowersAreCorrectlyRounded) {
-    expectCorrectlyRounded(MediumPowersOfTen, SmallPowerCount);
+TEST(PowersOfTen, MediumPowersAreTheNearestWorkingValues) {
+    expectNearestToThePower(MediumPowersOfTen, SmallPowerCount);
 }
 
-TEST(PowersOfTen, LargePowersAreCorrectlyRounded) {
-    expectCorrectlyRounded(LargePowersOfTen, LargePowerStep);
+TEST(PowersOfTen, LargePowersAreTheNearestWorkingValues) {
+    expectNearestToThePower(LargePowersOfTen, LargePowerStep);
 }
 
 }  // namespace

@@ -1,22 +1,27 @@
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string_view>
 
 #include "case_name.h"
 #include "checking/answer_conversion.h"
+#include "print_working_value.h"
 
 namespace checking {
 namespace {
 
 using Bytes = std::array<std::uint8_t, 6>;
 
+constexpr std::uint64_t Top = WorkingValue::TopBit;
+constexpr WorkingValue Zero{};
+constexpr WorkingValue One{Top, -63};
+constexpr WorkingValue Largest{0xFFFFFFFFFF000000, 63};  // (2 - 2^-39) x 2^126
+constexpr WorkingValue Smallest{Top, -191};              // 2^-128
+
 struct HeldCase {
     std::string_view name;
-    long double value;
+    WorkingValue value;
     Bytes bytes;
-    long double held;  // what the bytes stand for
+    WorkingValue held;  // what the bytes stand for
 };
 
 class SixByteHolding : public testing::TestWithParam<HeldCase> {};
@@ -24,59 +29,71 @@ class SixByteHolding : public testing::TestWithParam<HeldCase> {};
 TEST_P(SixByteHolding, HoldsAndWidensBack) {
     const SixByteReal held = ToSixByteReal(GetParam().value);
     EXPECT_EQ(held.bytes, GetParam().bytes);
-    const long double widened = FromSixByteReal(held);
-    EXPECT_EQ(widened, GetParam().held);
-    EXPECT_FALSE(std::signbit(widened) && widened == 0);
+    EXPECT_EQ(FromSixByteReal(held), GetParam().held);
 }
 
 constexpr HeldCase HeldCases[] = {
     // known patterns
-    {"Twelve", 12, {0x84, 0, 0, 0, 0, 0x40}, 12},
-    {"MinusTwelve", -12, {0x84, 0, 0, 0, 0, 0xC0}, -12},
-    {"One", 1, {0x81, 0, 0, 0, 0, 0}, 1},
-    {"Half", 0.5L, {0x80, 0, 0, 0, 0, 0}, 0.5L},
-    {"ThreeAndAHalf", 3.5L, {0x82, 0, 0, 0, 0, 0x60}, 3.5L},
-    {"EighteenAndAHalf", 18.5L, {0x85, 0, 0, 0, 0, 0x14}, 18.5L},
-    {"LowestFractionBit", 0x1.0000000002p+0L, {0x81, 1, 0, 0, 0, 0}, 0x1.0000000002p+0L},
+    {"Twelve", {0xC000000000000000, -60}, {0x84, 0, 0, 0, 0, 0x40}, {0xC000000000000000, -60}},
+    {"MinusTwelve",
+     {0xC000000000000000, -60, true},
+     {0x84, 0, 0, 0, 0, 0xC0},
+     {0xC000000000000000, -60, true}},
+    {"One", One, {0x81, 0, 0, 0, 0, 0}, One},
+    {"Half", {Top, -64}, {0x80, 0, 0, 0, 0, 0}, {Top, -64}},
+    {"ThreeAndAHalf",
+     {0xE000000000000000, -62},
+     {0x82, 0, 0, 0, 0, 0x60},
+     {0xE000000000000000, -62}},
+    {"EighteenAndAHalf",
+     {0x9400000000000000, -59},
+     {0x85, 0, 0, 0, 0, 0x14},
+     {0x9400000000000000, -59}},
+    {"LowestFractionBit",
+     {0x8000000001000000, -63},
+     {0x81, 1, 0, 0, 0, 0},
+     {0x8000000001000000, -63}},
     {"EveryFractionBit",
-     -0x1.fffffffffep+0L,
+     {0xFFFFFFFFFF000000, -63, true},
      {0x81, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-     -0x1.fffffffffep+0L},
+     {0xFFFFFFFFFF000000, -63, true}},
     // rounding to 40 significant bits
-    {"TieGoesAwayFromZero", 0x1.0000000001p+0L, {0x81, 1, 0, 0, 0, 0}, 0x1.0000000002p+0L},
+    {"TieGoesAwayFromZero",
+     {0x8000000000800000, -63},
+     {0x81, 1, 0, 0, 0, 0},
+     {0x8000000001000000, -63}},
     {"NegativeTieGoesAwayFromZero",
-     -0x1.0000000001p+0L,
+     {0x8000000000800000, -63, true},
      {0x81, 1, 0, 0, 0, 0x80},
-     -0x1.0000000002p+0L},
-    {"JustBelowTie", 0x1.0000000000FFFFFEp+0L, {0x81, 0, 0, 0, 0, 0}, 1},
-    {"TieOnOddGoesUp", 0x1.0000000003p+0L, {0x81, 2, 0, 0, 0, 0}, 0x1.0000000004p+0L},
-    {"CarryRaisesExponent", 0x1.ffffffffffp+0L, {0x82, 0, 0, 0, 0, 0}, 2},
-    {"CarryFromTheLastWorkingBit", 0x1.fffffffffffffffep+0L, {0x82, 0, 0, 0, 0, 0}, 2},
+     {0x8000000001000000, -63, true}},
+    {"JustBelowTie", {0x80000000007FFFFF, -63}, {0x81, 0, 0, 0, 0, 0}, One},
+    {"TieOnOddGoesUp", {0x8000000001800000, -63}, {0x81, 2, 0, 0, 0, 0}, {0x8000000002000000, -63}},
+    {"CarryRaisesExponent", {0xFFFFFFFFFF800000, -63}, {0x82, 0, 0, 0, 0, 0}, {Top, -62}},
+    {"CarryFromTheLastWorkingBit", {0xFFFFFFFFFFFFFFFF, -63}, {0x82, 0, 0, 0, 0, 0}, {Top, -62}},
     // upper end
-    {"Largest", 0x1.fffffffffep+126L, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 0x1.fffffffffep+126L},
-    {"NegativeLargest",
-     -0x1.fffffffffep+126L,
-     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-     -0x1.fffffffffep+126L},
+    {"Largest", Largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, Largest},
+    {"NegativeLargest", Largest.negated(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, Largest.negated()},
     {"RoundsDownToLargest",
-     0x1.fffffffffeFFFFFEp+126L,
+     {0xFFFFFFFFFF7FFFFF, 63},
      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
-     0x1.fffffffffep+126L},
+     Largest},
     // lower end
-    {"Smallest", 0x1p-128L, {1, 0, 0, 0, 0, 0}, 0x1p-128L},
-    {"RoundsUpToSmallest", 0x1.ffffffffffp-129L, {1, 0, 0, 0, 0, 0}, 0x1p-128L},
-    {"LastWorkingBitRoundsUpToSmallest", 0x1.fffffffffffffffep-129L, {1, 0, 0, 0, 0, 0}, 0x1p-128L},
-    {"JustBelowSmallest", 0x1.fffffffffep-129L, {}, 0},
-    {"NegativeBelowSmallestDropsSign", -0x1p-129L, {}, 0},
-    {"SmallestWorkingValue", std::numeric_limits<long double>::denorm_min(), {}, 0},
-    {"Zero", 0, {}, 0},
-    {"NegativeZero", -0.0L, {}, 0},
+    {"Smallest", Smallest, {1, 0, 0, 0, 0, 0}, Smallest},
+    {"RoundsUpToSmallest", {0xFFFFFFFFFF800000, -192}, {1, 0, 0, 0, 0, 0}, Smallest},
+    {"LastWorkingBitRoundsUpToSmallest", {0xFFFFFFFFFFFFFFFF, -192}, {1, 0, 0, 0, 0, 0}, Smallest},
+    {"JustBelowSmallest", {0xFFFFFFFFFF000000, -192}, {}, Zero},
+    {"NegativeBelowSmallestDropsSign", {Top, -192, true}, {}, Zero},
+    {"SmallestNormalWorkingValue", {Top, WorkingValue::SmallestExponent}, {}, Zero},
+    {"LargestBelowWorkingNormalRange", {Top - 1, WorkingValue::SmallestExponent, true}, {}, Zero},
+    {"SmallestWorkingValue", {1, WorkingValue::SmallestExponent}, {}, Zero},
+    {"Zero", Zero, {}, Zero},
+    {"NegativeZero", Zero.negated(), {}, Zero},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SixByteHolding, testing::ValuesIn(HeldCases), caseName<HeldCase>);
 
 struct OverflowCase {
     std::string_view name;
-    long double value;
+    WorkingValue value;
 };
 
 class SixByteOverflow : public testing::TestWithParam<OverflowCase> {};
@@ -86,14 +103,13 @@ TEST_P(SixByteOverflow, RaisesOverflow) {
 }
 
 constexpr OverflowCase OverflowCases[] = {
-    {"TieAboveLargestCarriesOut", 0x1.ffffffffffp+126L},
-    {"LastWorkingBitCarriesOut", 0x1.fffffffffffffffep+126L},
-    {"TwoTo127", 0x1p+127L},
-    {"NegativeTwoTo127", -0x1p+127L},
-    {"LargestWorkingValue", std::numeric_limits<long double>::max()},
-    {"Infinity", std::numeric_limits<long double>::infinity()},
-    {"NegativeInfinity", -std::numeric_limits<long double>::infinity()},
-    {"NaN", std::numeric_limits<long double>::quiet_NaN()},
+    {"TieAboveLargestCarriesOut", {0xFFFFFFFFFF800000, 63}},
+    {"LastWorkingBitCarriesOut", {0xFFFFFFFFFFFFFFFF, 63}},
+    {"TwoTo127", {Top, 64}},
+    {"NegativeTwoTo127", {Top, 64, true}},
+    {"LargestWorkingValue", {0xFFFFFFFFFFFFFFFF, WorkingValue::LargestExponent}},
+    {"Infinity", WorkingValue::infinity(false)},
+    {"NegativeInfinity", WorkingValue::infinity(true)},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SixByteOverflow, testing::ValuesIn(OverflowCases),
                          caseName<OverflowCase>);
@@ -124,9 +140,7 @@ TEST(SixByteRoundTrip, ExponentZeroWidensToPositiveZero) {
     for (int trial = 0; trial < RandomPatterns; ++trial) {
         SixByteReal pattern{randomBytes(random)};
         pattern.bytes[0] = 0;
-        const long double widened = FromSixByteReal(pattern);
-        EXPECT_EQ(widened, 0);
-        EXPECT_FALSE(std::signbit(widened));
+        EXPECT_EQ(FromSixByteReal(pattern), Zero);
     }
 }
 

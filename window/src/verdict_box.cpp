@@ -49,7 +49,7 @@ public:
     }
 };
 
-QAccessibleInterface* VerdictBoxInterface(const QString&, QObject* object) {
+QAccessibleInterface* verdictBoxInterface(const QString&, QObject* object) {
     if (auto* box = qobject_cast<VerdictBox*>(object)) {
         return new AccessibleVerdictBox(box);
     }
@@ -110,7 +110,7 @@ private:
 
 void ShowVerdictMessage(QWidget* parent, const QString& message) {
     static const bool accessible = [] {
-        QAccessible::installFactory(VerdictBoxInterface);
+        QAccessible::installFactory(verdictBoxInterface);
         return true;
     }();
     Q_UNUSED(accessible);

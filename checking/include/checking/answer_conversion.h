@@ -12,35 +12,35 @@
 // ReadDecimalAnswer is lenient: it never rejects a text and throws nothing. A well-formed text
 // (leading spaces, sign, digits, optional '.' and digits, optional exponent) yields W x 10^P and
 // position 0: W is every digit read as one whole number, P the exponent less the count of
-// fraction digits, and W is scaled in long double by at most three powers of ten, each correctly
-// rounded, one rounding per factor. The exponent never wraps: one beyond 32 bits is the huge power
-// it says. P >= 5120 gives infinity and P <= -5120 zero, whatever the digits, except that digits
-// which alone overflow to infinity stay infinite whatever exponent follows. A malformed text
-// yields the digits gathered so far as one whole number, unsigned and unscaled, and the 1-based
-// position where reading stopped (one past the end when the text ended too early; 1 for the
-// empty text). A value beyond the working range thus comes back as infinity, and holding it
-// with ToSixByteReal throws EOverflow.
+// fraction digits. W gathers in the working value (working_value.h), rounded after each
+// multiplication by ten and each added digit once it outgrows 64 bits, and is scaled by at most
+// three powers of ten, each the working value nearest to it, one rounding per factor. The
+// exponent never wraps: one beyond 32 bits is the huge power it says. From P = 5120 on the value
+// is infinite, and from P = -5120 down it is zero, whatever the digits, except that digits which
+// alone overflow to infinity stay infinite whatever exponent follows. A malformed text yields the
+// digits gathered so far as one whole number, unsigned and unscaled, and the 1-based position
+// where reading stopped (one past the end when the text ended too early; 1 for the empty text).
+// A value beyond the working range thus comes back as infinity, and holding it with
+// ToSixByteReal throws EOverflow.
 //
 // ToSixByteReal holds a working value in the 48-bit format: its top 40 significant bits, ties away
 // from zero, a carry raising the exponent; below 2^-128 it is zero (six zero bytes, the sign
-// dropped); 2^127 or more, infinity included, throws EOverflow, and so does a NaN, which no
-// reader produces and the format cannot hold. FromSixByteReal widens it back exactly; an exponent
-// byte of 0 gives +0 whatever the other bytes hold.
+// dropped, and so for every magnitude below the working format's normal range); 2^127 or more,
+// infinity included, throws EOverflow. FromSixByteReal widens it back exactly; an exponent byte
+// of 0 gives +0 whatever the other bytes hold.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace checking {
+#include "checking/working_value.h"
 
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "the working value needs at least a 64-bit significand");
+namespace checking {
 
 // Ends a check. message() is the message text shown to the student, whole; what() holds the same
 // text but, as a C string, ends at a NUL the student may have pasted into the quoted answer.
@@ -71,7 +71,7 @@ public:
 std::int32_t ReadIntegerAnswer(std::string_view text);
 
 struct DecimalReading {
-    long double value;
+    WorkingValue value;
     std::size_t position;  // 0 when the whole text formed a number
 };
 
@@ -84,7 +84,7 @@ struct SixByteReal {
     friend bool operator==(const SixByteReal&, const SixByteReal&) = default;
 };
 
-SixByteReal ToSixByteReal(long double value);
-long double FromSixByteReal(SixByteReal value);
+SixByteReal ToSixByteReal(WorkingValue value);
+WorkingValue FromSixByteReal(SixByteReal value);
 
 }  // namespace checking

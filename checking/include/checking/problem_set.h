@@ -37,7 +37,7 @@ struct LabelText {
 struct AnswerSlot {
     std::string_view field;  // the answer field's component name
     LabelText caption;       // the label right of the field; both empty when there is none
-    long double expected;
+    double expected;
     std::string_view wrongMessage;  // PerFieldPair only: shown when this field is wrong
 };
 
