@@ -12,8 +12,6 @@
 
 #include "test_support/rational_literal.h"
 #include "trace_replay.h"
-#include "wording/formula.h"
-#include "wording/solution_text.h"
 
 namespace {
 
@@ -185,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct InfiniteCase {
     const char* name;
     std::vector<std::vector<std::string>> system;
-    std::vector<std::string> expected;  // "livre", or the expression of the unknown
-    std::size_t remaining;              // equations left with unknowns
+    // Per unknown: empty when it is free, else the constant and the coefficient of each unknown.
+    std::vector<std::vector<std::string>> expected;
+    std::size_t remaining;  // equations left with unknowns
 };
 
 void PrintTo(const InfiniteCase& c, std::ostream* out) {
@@ -206,9 +205,14 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
     ASSERT_EQ(solution.general.size(), GetParam().expected.size());
     for (std::size_t j = 0; j < solution.general.size(); ++j) {
         const linear::VariableExpression& expression = solution.general[j];
-        EXPECT_EQ(expression.free ? "livre" : linear::plainText(linear::expression(expression)),
-                  GetParam().expected[j])
-            << "unknown " << j;
+        const std::vector<std::string>& expected = GetParam().expected[j];
+        ASSERT_EQ(expression.free, expected.empty()) << "unknown " << j;
+        if (expression.free) continue;
+        EXPECT_EQ(expression.constant, rational(expected[0])) << "unknown " << j;
+        ASSERT_EQ(expression.coefficients.size() + 1, expected.size()) << "unknown " << j;
+        for (std::size_t k = 0; k < expression.coefficients.size(); ++k)
+            EXPECT_EQ(expression.coefficients[k], rational(expected[k + 1]))
+                << "unknown " << j << ", coefficient of unknown " << k;
     }
 
     // Every choice of the free unknowns solves every equation.
@@ -237,33 +241,35 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, InfinitelyMany,
     testing::Values(
-        InfiniteCase{"TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {"livre", "2 − x"}, 1},
+        InfiniteCase{"TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {{}, {"2", "-1", "0"}}, 1},
+        InfiniteCase{"TwoFractionalSlope",
+                     {{"2", "3", "5"}, {"4", "6", "10"}},
+                     {{}, {"5/3", "-2/3", "0"}},
+                     1},
         InfiniteCase{
-            "TwoFractionalSlope", {{"2", "3", "5"}, {"4", "6", "10"}}, {"livre", "(5 − 2x)/3"}, 1},
-        InfiniteCase{
-            "TwoUnknownFirst", {{"1", "-2", "3"}, {"2", "-4", "6"}}, {"livre", "(x − 3)/2"}, 1},
-        InfiniteCase{"TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {"2", "livre"}, 1},
-        InfiniteCase{"TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {"livre", "2"}, 1},
-        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {"livre", "livre"}, 0},
+            "TwoUnknownFirst", {{"1", "-2", "3"}, {"2", "-4", "6"}}, {{}, {"-3/2", "1/2", "0"}}, 1},
+        InfiniteCase{"TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {{"2", "0", "0"}, {}}, 1},
+        InfiniteCase{"TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {{}, {"2", "0", "0"}}, 1},
+        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {{}, {}}, 0},
         InfiniteCase{"ThreeRankTwo",
                      {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
-                     {"z", "3 − 2z", "livre"},
+                     {{"0", "0", "0", "1"}, {"3", "0", "0", "-2"}, {}},
                      2},
         InfiniteCase{"ThreeUnknownFirst",
                      {{"1", "0", "-1", "-2"}, {"0", "1", "1", "5"}, {"1", "1", "0", "3"}},
-                     {"z − 2", "5 − z", "livre"},
+                     {{"-2", "0", "0", "1"}, {"5", "0", "0", "-1"}, {}},
                      2},
         InfiniteCase{"ThreeMiddleFree",
                      {{"1", "1", "1", "3"}, {"2", "2", "3", "7"}, {"0", "0", "2", "2"}},
-                     {"2 − y", "livre", "1"},
+                     {{"2", "0", "-1", "0"}, {}, {"1", "0", "0", "0"}},
                      2},
         InfiniteCase{"ThreeRankOne",
                      {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"-1/2", "-1", "-3/2", "-3"}},
-                     {"6 − 2y − 3z", "livre", "livre"},
+                     {{"6", "0", "-2", "-3"}, {}, {}},
                      1},
         InfiniteCase{"ThreeAllZero",
                      {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
-                     {"livre", "livre", "livre"},
+                     {{}, {}, {}},
                      0}));
 
 TEST(SolveSystem, RejectsOtherShapes) {
