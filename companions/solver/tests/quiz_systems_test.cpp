@@ -21,12 +21,9 @@ void PrintTo(const QuizSystem& quiz, std::ostream* out) {
     *out << "problem " << quiz.problem;
 }
 
-// The quiz holds its answers as long double; each one is a short binary fraction, so it
-// converts to a rational without loss.
-mpq_class exactly(long double expected) {
-    const double narrowed = static_cast<double>(expected);
-    EXPECT_EQ(static_cast<long double>(narrowed), expected);
-    return mpq_class(narrowed);
+// The quiz holds its answers as doubles, each a short binary fraction, which GMP takes exactly.
+mpq_class exactly(double expected) {
+    return mpq_class(expected);
 }
 
 class QuizProblemSystems : public testing::TestWithParam<QuizSystem> {};
