@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <limits>
 
 #include "answer_field/answer_field.h"
 
@@ -24,6 +25,8 @@ public:
         font.setPixelSize(11);
         m_window.setFont(font);
         line = new QLineEdit(&m_window);
+        // As long a text as the field's, which is laid out in slices past the line edit's length.
+        line->setMaxLength(std::numeric_limits<int>::max());
         field = new ui::AnswerField(&m_window);
         line->setGeometry(0, 0, 49, 21);
         field->setGeometry(0, 30, 49, 21);

@@ -789,6 +789,8 @@ private Q_SLOTS:
             << longAnswer << 0 << 0 << Steps{accent, accented};
         QTest::newRow("a dead key at the end of a long answer")
             << longAnswer << 20 << 20 << Steps{accent, accented};
+        QTest::newRow("a dead key at the start of an answer laid out in slices")
+            << QString(40000, '1') << 0 << 0 << Steps{accent, accented};
         QTest::newRow("composing over a selection") << "1234" << 1 << 3 << Steps{accent};
         QTest::newRow("the input method's cursor inside its text")
             << "13" << 2 << 2 << Steps{composing(QStringLiteral("abc"), 1)};
