@@ -35,6 +35,11 @@ QString asDrawn(QStringView text) {
 void VisibleSlice::lay(const ShownText& shown, const QFont& font) {
     const QString& text = shown.text;
     const bool wasWhole = m_whole;
+    // Right to left, what is in view lies after the cursor in the text, and an edit at the cursor
+    // keeps how far from the text's end it is.
+    if (m_rightToLeft && shown.rightToLeft) {
+        m_anchor = std::max<qsizetype>(0, m_anchor + text.size() - m_textSize);
+    }
     m_textSize = text.size();
     m_cursor = std::clamp<qsizetype>(shown.cursor, 0, text.size());
     m_rightToLeft = shown.rightToLeft;

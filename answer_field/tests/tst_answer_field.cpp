@@ -288,6 +288,8 @@ private Q_SLOTS:
                     key(QKeySequence::SelectNextWord)};
         QTest::newRow("right to left, scrolled")
             << hebrew.repeated(6) << 36 << 36 << Keys{right, right, home, left, left, end};
+        QTest::newRow("right to left, an answer laid out in slices")
+            << hebrew.repeated(7000) << 42000 << 42000 << Keys{right, right, Qt::Key_1, left};
         QTest::newRow("right to left, with digits typed")
             << QStringLiteral("אב") << 2 << 2 << Keys{Qt::Key_1, Qt::Key_2, left, Qt::Key_3};
         QTest::newRow("right to left, its last letter deleted")
