@@ -1,5 +1,7 @@
 // One answer field on its own, used as a student uses a line edit: the editing keys, the mouse,
-// the clipboard, undo and its bound, an input method's composing and what a screen reader reads.
+// the clipboard, undo and its bound, an input method's composing and what a screen reader reads;
+// and beside Qt's line edit, driven alike, what it draws and what keys, double clicks, input
+// methods and its menu do.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +20,8 @@
 #include "line_edit_beside.h"
 
 using namespace ui;
+
+Q_DECLARE_METATYPE(QList<QKeySequence>)
 
 namespace {
 
@@ -116,7 +120,6 @@ QStringList menuEntries(QWidget& widget) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(QList<QKeySequence>)
 Q_DECLARE_METATYPE(QList<Composing>)
 
 class AnswerFieldTest : public QObject {
