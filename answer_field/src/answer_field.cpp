@@ -227,9 +227,9 @@ QRect AnswerField::lineRect() const {
 
 const VisibleSlice& AnswerField::slice() const {
     if (m_sliceStale) {
-        const ShownText shown{m_content.text(), m_content.cursor(), m_preedit, m_preeditCursor,
-                              m_preeditFormats};
-        m_slice.lay(shown, font(), textArea().width() - 2 * HorizontalMargin);
+        const ShownText shown{m_content.text(), m_content.cursor(), m_preedit,
+                              m_preeditCursor,  m_preeditFormats,   m_content.isRightToLeft()};
+        m_slice.lay(shown, font());
         m_sliceStale = false;
     }
     return m_slice;
@@ -253,6 +253,8 @@ void AnswerField::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     const QRect line = lineRect();
+    // The line edit scrolls as it paints, and so shows only what each paint finds.
+    m_slice.scrollToCursor(line.width());
     // The baseline stays where the font puts it when a fallback font's ascent is larger.
     const QPoint topLeft = line.topLeft() - QPoint(0, slice().ascent() - fontMetrics().ascent());
     painter.setPen(palette().text().color());
@@ -268,9 +270,11 @@ QRect AnswerField::characterRect(qsizetype position) const {
         return {};
     }
     const QRect line = lineRect();
-    const qreal left = shown.xOf(position);
-    const qreal right = shown.xOf(nextGrapheme(m_content.text(), position));
-    return {line.x() + qRound(left), line.y(), qRound(right - left), line.height()};
+    // A character of right-to-left text ends left of where it starts.
+    const qreal start = shown.xOf(position);
+    const qreal end = shown.xOf(nextGrapheme(m_content.text(), position));
+    const qreal left = std::min(start, end);
+    return {line.x() + qRound(left), line.y(), qRound(std::max(start, end) - left), line.height()};
 }
 
 qsizetype AnswerField::positionAt(QPoint point) const {
@@ -332,7 +336,8 @@ void AnswerField::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const TextRange word = wordAt(m_content.text(), positionAt(event->position().toPoint()));
+    const TextRange word =
+        doubleClickedWord(m_content.text(), positionAt(event->position().toPoint()));
     setSelection(word.start, word.end);
     if (QGuiApplication::clipboard()->supportsSelection()) {
         copyTo(QClipboard::Selection);

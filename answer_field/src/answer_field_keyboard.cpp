@@ -23,6 +23,24 @@ qsizetype previousCodePoint(const QString& text, qsizetype position) {
     return position;
 }
 
+// The arrows go the way they point: in right-to-left text, Right goes back in the text.
+Motion mirrored(Motion motion) {
+    switch (motion) {
+        case Motion::PreviousCharacter:
+            return Motion::NextCharacter;
+        case Motion::NextCharacter:
+            return Motion::PreviousCharacter;
+        case Motion::PreviousWord:
+            return Motion::NextWord;
+        case Motion::NextWord:
+            return Motion::PreviousWord;
+        case Motion::Start:
+        case Motion::End:
+            break;
+    }
+    return motion;
+}
+
 }  // namespace
 
 bool AnswerField::event(QEvent* event) {
@@ -58,19 +76,21 @@ void AnswerField::keyPressEvent(QKeyEvent* event) {
 }
 
 void AnswerField::run(const KeyAction& action) {
+    const Motion motion = m_content.isRightToLeft() ? mirrored(action.motion) : action.motion;
     switch (action.kind) {
         case KeyAction::Kind::Move:
-            // Left and Right first close a selection, at its start or its end.
+            // Left and Right first close a selection, at its start or its end, whichever way the
+            // text runs.
             if (hasSelectedText() && action.motion == Motion::PreviousCharacter) {
                 moveCursor(selectionStart(), false);
             } else if (hasSelectedText() && action.motion == Motion::NextCharacter) {
                 moveCursor(m_content.selectionEnd(), false);
             } else {
-                moveCursor(target(action.motion), false);
+                moveCursor(target(motion), false);
             }
             break;
         case KeyAction::Kind::Select:
-            moveCursor(target(action.motion), true);
+            moveCursor(target(motion), true);
             break;
         case KeyAction::Kind::Edit:
             runCommand(action.command);

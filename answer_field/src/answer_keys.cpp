@@ -67,10 +67,13 @@ std::optional<KeyAction> editingKey(const QKeyEvent& event) {
             return row.action;
         }
     }
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.key() == Qt::Key_Backspace &&
-        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-        return KeyAction{Kind::Edit, Motion::Start, Command::Backspace};
+    // Backspace that is no standard key deletes a word back with Ctrl, whatever else is held, and
+    // a character without it, as Qt's line edit reads it: Alt+Backspace, where it is no undo, and
+    // a Shift held to type `$` or capitals.
+    if (event.key() == Qt::Key_Backspace) {
+        return KeyAction{Kind::Edit, Motion::Start,
+                         event.modifiers().testFlag(Qt::ControlModifier) ? Command::DeleteWordBack
+                                                                         : Command::Backspace};
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@ QString AnswerText::selectedText() const {
 
 void AnswerText::setText(const QString& text) {
     m_text = text;
+    m_direction.reset(m_text);
     m_cursor = m_anchor = m_text.size();
     forgetHistory();
 }
@@ -53,6 +54,7 @@ TextChange AnswerText::apply(qsizetype start, qsizetype end, const QString& with
     } else {
         m_text.replace(start, end - start, with);
     }
+    m_direction.update(m_text, start, change.removed, with);
     m_cursor = m_anchor = start + with.size();
     return change;
 }

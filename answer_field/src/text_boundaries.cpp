@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -16,10 +17,6 @@ struct Slice {
 Slice sliceAround(const QString& text, qsizetype position) {
     const TextRange range = rangeAround(text, position, BoundarySearchReach);
     return {range.start, QStringView(text).sliced(range.start, range.end - range.start)};
-}
-
-bool startsWord(const QTextBoundaryFinder& finder) {
-    return finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
 }
 
 bool anyBoundary(const QTextBoundaryFinder&) {
@@ -52,6 +49,18 @@ qsizetype search(const QString& text, qsizetype position, QTextBoundaryFinder::B
     }
 }
 
+enum class WordKind { Space, Separator, Letter };
+
+// As Qt's text engine reads the field's text: characters shown as spaces are spaces.
+WordKind wordKind(QChar c) {
+    if (c.isSpace() || c.unicode() < 0x20 || c == QChar::ObjectReplacementCharacter) {
+        return WordKind::Space;
+    }
+    static constexpr std::u16string_view Separators = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
+    return Separators.find(c.unicode()) != std::u16string_view::npos ? WordKind::Separator
+                                                                     : WordKind::Letter;
+}
+
 }  // namespace
 
 qsizetype nextGrapheme(const QString& text, qsizetype position) {
@@ -63,11 +72,41 @@ qsizetype previousGrapheme(const QString& text, qsizetype position) {
 }
 
 qsizetype nextWordStart(const QString& text, qsizetype position) {
-    return search(text, position, QTextBoundaryFinder::Word, true, startsWord);
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    if (position < text.size() && wordKind(text.at(position)) != WordKind::Space) {
+        const WordKind word = wordKind(text.at(position));
+        while (position < text.size() && wordKind(text.at(position)) == word) {
+            ++position;
+        }
+    }
+    while (position < text.size() && wordKind(text.at(position)) == WordKind::Space) {
+        ++position;
+    }
+    return position;
 }
 
 qsizetype previousWordStart(const QString& text, qsizetype position) {
-    return search(text, position, QTextBoundaryFinder::Word, false, startsWord);
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    while (position > 0 && wordKind(text.at(position - 1)) == WordKind::Space) {
+        --position;
+    }
+    if (position > 0) {
+        const WordKind word = wordKind(text.at(position - 1));
+        while (position > 0 && wordKind(text.at(position - 1)) == word) {
+            --position;
+        }
+    }
+    return position;
+}
+
+TextRange doubleClickedWord(const QString& text, qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    const qsizetype start = previousWordStart(text, std::min(position + 1, text.size()));
+    qsizetype end = nextWordStart(text, start);
+    while (end > position && text.at(end - 1).isSpace()) {
+        --end;
+    }
+    return {start, end};
 }
 
 TextRange rangeAround(const QString& text, qsizetype position, qsizetype reach) {

@@ -6,6 +6,7 @@
 #include <QTextLine>
 #include <QTextOption>
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -31,21 +32,25 @@ QString asDrawn(QStringView text) {
 
 }  // namespace
 
-void VisibleSlice::lay(const ShownText& shown, const QFont& font, int lineWidth) {
+void VisibleSlice::lay(const ShownText& shown, const QFont& font) {
     const QString& text = shown.text;
+    const bool wasWhole = m_whole;
+    // Right to left, what is in view lies after the cursor in the text, and an edit at the cursor
+    // keeps how far from the text's end it is.
+    if (m_rightToLeft && shown.rightToLeft) {
+        m_anchor = std::max<qsizetype>(0, m_anchor + text.size() - m_textSize);
+    }
     m_textSize = text.size();
     m_cursor = std::clamp<qsizetype>(shown.cursor, 0, text.size());
-    // The cursor comes into view from the side it went out at.
-    if (m_cursor < m_anchor) {
-        m_anchor = m_cursor;
-        m_anchorOffset = 0;
-    } else if (m_cursor - m_anchor > Reach) {
-        m_anchor = m_cursor - Reach;
-        m_anchorOffset = 0;
+    m_rightToLeft = shown.rightToLeft;
+    m_whole = text.size() <= WholeBound;
+    if (m_whole) {
+        m_start = 0;
+        m_end = text.size();
+        m_anchor = std::min(m_anchor, text.size());
+    } else {
+        keepNearCursor(text);
     }
-    m_anchor = offSurrogate(text, std::min(m_anchor, text.size()));
-    m_start = offSurrogate(text, std::max<qsizetype>(0, m_anchor - Reach));
-    m_end = offSurrogate(text, std::min(text.size(), m_cursor + Reach));
     m_preeditSize = shown.preedit.size();
     m_preeditCursor = shown.preeditCursor;
 
@@ -54,7 +59,11 @@ void VisibleSlice::lay(const ShownText& shown, const QFont& font, int lineWidth)
     m_layout.setText(asDrawn(before) + shown.preedit + asDrawn(after));
     m_layout.setFont(font);
     QTextOption option = m_layout.textOption();
-    option.setTextDirection(Qt::LeftToRight);
+    // A whole text takes its direction from what it shows, as the line edit's layout does; a
+    // slice, which may not hold the character that decides, is told it.
+    option.setTextDirection(m_whole         ? Qt::LayoutDirectionAuto
+                            : m_rightToLeft ? Qt::RightToLeft
+                                            : Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     m_layout.setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
@@ -73,34 +82,64 @@ void VisibleSlice::lay(const ShownText& shown, const QFont& font, int lineWidth)
     const QFontMetrics metrics(font);
     const QString measured = before.toString() + shown.preedit + after.toString();
     m_textHeight = std::max(metrics.boundingRect(measured).height(), metrics.height());
-    scrollToCursor(lineWidth);
+    // A whole text keeps its scroll in its own pixels, as the line edit keeps it; a slice takes
+    // it from the character it scrolls by.
+    if (!m_whole || !wasWhole) {
+        m_scroll = qRound(layoutX(layoutIndex(m_anchor)) + m_anchorOffset);
+    }
+    m_anchorStale = true;
 }
 
-// Qt's line edit's rules, in pixels of the slice's layout.
+// The cursor comes into view from the side it went out at, and the slice reaches a reach past
+// both the first character in view and the cursor.
+void VisibleSlice::keepNearCursor(const QString& text) {
+    const bool outOnTheLeft = m_rightToLeft ? m_cursor > m_anchor : m_cursor < m_anchor;
+    if (outOnTheLeft) {
+        m_anchor = m_cursor;
+        m_anchorOffset = 0;
+    } else if (std::abs(m_cursor - m_anchor) > Reach) {
+        m_anchor = m_rightToLeft ? m_cursor + Reach : m_cursor - Reach;
+        m_anchorOffset = 0;
+    }
+    m_anchor = offSurrogate(text, std::clamp<qsizetype>(m_anchor, 0, text.size()));
+    m_start = offSurrogate(text, std::max<qsizetype>(0, std::min(m_anchor, m_cursor) - Reach));
+    m_end = offSurrogate(text, std::min(text.size(), std::max(m_anchor, m_cursor) + Reach));
+}
+
+// Qt's line edit's rules, in pixels of the layout.
 void VisibleSlice::scrollToCursor(int lineWidth) {
-    const bool showsEnd = m_end == m_textSize;
-    const bool whole = m_start == 0 && showsEnd;
+    const bool whole = m_start == 0 && m_end == m_textSize;
+    // The text's right end: its end, or its start where it runs right to left.
+    const bool showsRightEnd = m_rightToLeft ? m_start == 0 : m_end == m_textSize;
     const int cursor = qRound(layoutX(m_cursor - m_start + std::max(m_preeditCursor, 0)));
     const int widthUsed = qRound(m_layout.lineAt(0).naturalTextWidth()) + 1;
-    int scroll = qRound(layoutX(layoutIndex(m_anchor)) + m_anchorOffset);
+    int scroll = m_scroll;
     if (whole && widthUsed <= lineWidth) {
-        scroll = 0;
+        scroll = m_rightToLeft ? widthUsed - lineWidth + 1 : 0;
     } else if (cursor - scroll >= lineWidth) {
         scroll = cursor - lineWidth + 1;
-    } else if (cursor - scroll < 0) {
+    } else if (cursor - scroll < 0 && scroll < widthUsed) {
         scroll = cursor;
-    } else if (showsEnd && widthUsed - scroll < lineWidth) {
+    } else if (showsRightEnd && widthUsed - scroll < lineWidth) {
         scroll = widthUsed - lineWidth + 1;
+    } else {
+        scroll = std::max(scroll, 0);
     }
-    m_scroll = std::max(scroll, 0);
+    if (scroll != m_scroll || m_anchorStale) {
+        m_scroll = scroll;
+        placeAnchor();
+    }
+}
 
-    const QTextLine line = m_layout.lineAt(0);
-    qsizetype first = line.xToCursor(m_scroll, QTextLine::CursorOnCharacter);
-    if (first > 0 && layoutX(first) > m_scroll) {
-        first = m_layout.previousCursorPosition(static_cast<int>(first));
+// The character at the line's left edge, from which the next layout of a slice scrolls.
+void VisibleSlice::placeAnchor() {
+    qsizetype first = m_layout.lineAt(0).xToCursor(m_scroll, QTextLine::CursorOnCharacter);
+    if (layoutX(first) > m_scroll) {
+        first = m_layout.leftCursorPosition(static_cast<int>(first));
     }
     m_anchor = textPosition(first);
     m_anchorOffset = m_scroll - layoutX(layoutIndex(m_anchor));
+    m_anchorStale = false;
 }
 
 qsizetype VisibleSlice::layoutIndex(qsizetype position) const {

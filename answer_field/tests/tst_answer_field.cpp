@@ -1,5 +1,7 @@
 // One answer field on its own, used as a student uses a line edit: the editing keys, the mouse,
-// the clipboard, undo and its bound, an input method's composing and what a screen reader reads.
+// the clipboard, undo and its bound, an input method's composing and what a screen reader reads;
+// and beside Qt's line edit, driven alike, what it draws and what keys, double clicks, input
+// methods and its menu do.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -7,10 +9,15 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextCharFormat>
+#include <optional>
 
 #include "answer_field/answer_field.h"
+#include "answer_field/answer_text.h"
+#include "line_edit_beside.h"
 
 using namespace ui;
 
@@ -84,7 +91,98 @@ private:
     QObject* m_object;
 };
 
+// What an input method sends: a composed text and where its cursor is in it, or a commit that may
+// replace text around the cursor, or a selection it works out from the surrounding text it was
+// told of. Its positions are, as an input method's are, relative to what the widget told it.
+struct Composing {
+    QString preedit;
+    // Within the composed text; none where the input method leaves the cursor at its end.
+    std::optional<int> preeditCursor;
+    bool cursorHidden = false;
+    QString commit;
+    int replaceFrom = 0;
+    int replaceLength = 0;
+    // The start, from the cursor, and the length of a selection.
+    std::optional<QPair<int, int>> selection;
+
+    QString name() const {
+        return selection
+                   ? QStringLiteral("selecting %1+%2").arg(selection->first).arg(selection->second)
+                   : QStringLiteral("composing '%1', committing '%2'").arg(preedit, commit);
+    }
+};
+
+Composing composing(const QString& preedit, std::optional<int> cursor = std::nullopt,
+                    bool cursorHidden = false) {
+    Composing step;
+    step.preedit = preedit;
+    step.preeditCursor = cursor;
+    step.cursorHidden = cursorHidden;
+    return step;
+}
+
+Composing committing(const QString& commit, int replaceFrom = 0, int replaceLength = 0) {
+    Composing step;
+    step.commit = commit;
+    step.replaceFrom = replaceFrom;
+    step.replaceLength = replaceLength;
+    return step;
+}
+
+Composing selecting(int fromCursor, int length) {
+    Composing step;
+    step.selection = QPair(fromCursor, length);
+    return step;
+}
+
+void send(QWidget& widget, const Composing& step) {
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (!step.preedit.isEmpty()) {
+        // Composed text is underlined, as input methods show it.
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        attributes.append(
+            {QInputMethodEvent::TextFormat, 0, static_cast<int>(step.preedit.size()), underlined});
+    }
+    if (step.preeditCursor || step.cursorHidden) {
+        attributes.append(
+            {QInputMethodEvent::Cursor, step.preeditCursor.value_or(0), step.cursorHidden ? 0 : 1});
+    }
+    if (step.selection) {
+        const int cursor = widget.inputMethodQuery(Qt::ImCursorPosition).toInt();
+        attributes.append(
+            {QInputMethodEvent::Selection, cursor + step.selection->first, step.selection->second});
+    }
+    QInputMethodEvent event(step.preedit, attributes);
+    if (!step.commit.isEmpty() || step.replaceLength > 0) {
+        event.setCommitString(step.commit, step.replaceFrom, step.replaceLength);
+    }
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The widget's context menu, entry by entry in order: whether each is enabled, and where the
+// separators are. Qt's line edit names no entries, so they are told apart by their places.
+QStringList menuEntries(QWidget& widget) {
+    const QPoint middle = widget.rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, middle, widget.mapToGlobal(middle));
+    QCoreApplication::sendEvent(&widget, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList entries;
+    if (menu == nullptr) {
+        return entries;
+    }
+    for (const QAction* action : menu->actions()) {
+        entries.append(action->isSeparator() ? QStringLiteral("-")
+                       : action->isEnabled() ? QStringLiteral("on")
+                                             : QStringLiteral("off"));
+    }
+    menu->close();
+    return entries;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(QList<Composing>)
 
 class AnswerFieldTest : public QObject {
     Q_OBJECT
@@ -154,21 +252,10 @@ private Q_SLOTS:
         QFETCH(int, cursorThen);
         QFETCH(bool, focused);
         m_field.reset();
-        const int flashTime = QApplication::cursorFlashTime();
-        QApplication::setCursorFlashTime(0);
-        const auto restoreFlashTime =
-            qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
-        QWidget window;
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(11);
-        window.setFont(font);
-        auto* line = new QLineEdit(&window);
-        auto* field = new AnswerField(&window);
-        line->setGeometry(0, 0, 49, 21);
-        field->setGeometry(0, 30, 49, 21);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        QLineEdit* line = beside.line;
+        AnswerField* field = beside.field;
         // Neither shows a cursor, whose blinking no picture may depend on.
         if (QWidget* focused = QApplication::focusWidget()) {
             focused->clearFocus();
@@ -197,6 +284,180 @@ private Q_SLOTS:
             line->setCursorPosition(cursorThen);
             field->setCursorPosition(cursorThen);
             compare();
+        }
+    }
+
+    void editedAsTheLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+
+        using Keys = QList<QKeySequence>;
+        const QKeySequence backspace(Qt::Key_Backspace);
+        const QKeySequence left = key(QKeySequence::MoveToPreviousChar);
+        const QKeySequence right = key(QKeySequence::MoveToNextChar);
+        const QKeySequence wordLeft = key(QKeySequence::MoveToPreviousWord);
+        const QKeySequence wordRight = key(QKeySequence::MoveToNextWord);
+        const QKeySequence wordBack = key(QKeySequence::DeleteStartOfWord);
+        const QKeySequence wordForward = key(QKeySequence::DeleteEndOfWord);
+        const QKeySequence home = key(QKeySequence::MoveToStartOfLine);
+        const QKeySequence end = key(QKeySequence::MoveToEndOfLine);
+        const QString longAnswer = QStringLiteral("12345678901234567890");
+        const QString longerThanASlice = QStringLiteral("0123456789").repeated(200);
+
+        // Words end at full stops, commas and the other punctuation Qt's line edit stops at.
+        QTest::newRow("words deleted back through a decimal")
+            << "3.5" << 3 << 3 << Keys{wordBack, wordBack, wordBack};
+        QTest::newRow("words deleted forward through a decimal comma")
+            << "3,5" << 0 << 0 << Keys{wordForward, wordForward, wordForward};
+        QTest::newRow("words right and left through a sum")
+            << "1,5 + 2.5" << 0 << 0
+            << Keys{wordRight, wordRight, wordRight, wordRight, wordRight, wordLeft, wordLeft};
+        QTest::newRow("words left through an exponent")
+            << "35E-1 $FF" << 9 << 9 << Keys{wordLeft, wordLeft, wordLeft, wordLeft, wordLeft};
+        QTest::newRow("words selected right")
+            << "-0,25 12" << 0 << 0
+            << Keys{key(QKeySequence::SelectNextWord), key(QKeySequence::SelectNextWord)};
+        // Keys that reach past what a slice lays out.
+        QTest::newRow("word right across a number longer than a slice")
+            << QString(5000, '1') << 0 << 0 << Keys{wordRight};
+        QTest::newRow("word right selecting across a number longer than a slice")
+            << QString(5000, '1') << 0 << 0 << Keys{key(QKeySequence::SelectNextWord)};
+        QTest::newRow("word deleted forward across a number longer than a slice")
+            << QString(5000, '1') << 0 << 0 << Keys{wordForward};
+        // The end of a scrolled answer coming into the field.
+        QTest::newRow("backspace at the end of a long answer")
+            << longAnswer << 20 << 20 << Keys{backspace, backspace};
+        QTest::newRow("backspace at the end of an answer longer than a slice")
+            << longerThanASlice << 2000 << 2000 << Keys{backspace, backspace, backspace};
+        QTest::newRow("typing at the end of an answer longer than a slice")
+            << longerThanASlice << 2000 << 2000 << Keys{Qt::Key_1, Qt::Key_2, Qt::Key_3};
+        QTest::newRow("home and end of an answer longer than a slice")
+            << longerThanASlice << 2000 << 2000 << Keys{home, right, end, left};
+        // Backspace with modifiers: Shift held to type `$` or capitals, Alt, Ctrl with others.
+        const struct {
+            const char* name;
+            Qt::KeyboardModifiers modifiers;
+        } held[] = {{"shift", Qt::ShiftModifier},
+                    {"alt", Qt::AltModifier},
+                    {"alt, shift", Qt::AltModifier | Qt::ShiftModifier},
+                    {"ctrl, shift", Qt::ControlModifier | Qt::ShiftModifier},
+                    {"ctrl, alt", Qt::ControlModifier | Qt::AltModifier}};
+        for (const auto& [name, modifiers] : held) {
+            const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key_Backspace));
+            QTest::addRow("%s and backspace", name) << "12 34" << 5 << 5 << Keys{pressed, pressed};
+        }
+        // Right-to-left text, aligned right, its arrows going the way they point.
+        const QString hebrew = QStringLiteral("אבג דה");
+        QTest::newRow("right to left, the arrows")
+            << hebrew << 6 << 6 << Keys{right, right, left, home, left, end};
+        QTest::newRow("right to left, words")
+            << hebrew << 0 << 0 << Keys{wordLeft, wordLeft, wordRight, wordForward};
+        QTest::newRow("right to left, selecting")
+            << hebrew << 3 << 3
+            << Keys{key(QKeySequence::SelectPreviousChar), key(QKeySequence::SelectPreviousChar),
+                    key(QKeySequence::SelectNextWord)};
+        QTest::newRow("right to left, scrolled")
+            << hebrew.repeated(6) << 36 << 36 << Keys{right, right, home, left, left, end};
+        QTest::newRow("right to left, an answer laid out in slices")
+            << hebrew.repeated(7000) << 42000 << 42000 << Keys{right, right, Qt::Key_1, left};
+        QTest::newRow("right to left, with digits typed")
+            << QStringLiteral("אב") << 2 << 2 << Keys{Qt::Key_1, Qt::Key_2, left, Qt::Key_3};
+        QTest::newRow("right to left, its last letter deleted")
+            << QStringLiteral("12 א") << 4 << 4 << Keys{backspace, right};
+        QTest::newRow("right to left, numbers after a word")
+            << QStringLiteral("אב 12") << 5 << 5 << Keys{right, right, right, wordRight};
+        QTest::newRow("left to right, a right-to-left word after numbers")
+            << QStringLiteral("12 אב") << 5 << 5 << Keys{left, left, left, wordLeft};
+    }
+
+    // Beside Qt's line edit, the same keys leave the same text, cursor and selection after each of
+    // them, drawn alike.
+    void editedAsTheLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QList<QKeySequence>, keys);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const auto press = [](QWidget& edit, const QKeySequence& key) {
+            QTest::keySequence(&edit, key);
+        };
+        const QList<Seen> byField = driven(*beside.field, text, anchor, cursor, keys, press);
+        const QList<Seen> byLine = driven(*beside.line, text, anchor, cursor, keys, press);
+        QStringList steps;
+        for (const QKeySequence& key : keys) {
+            steps.append(key.toString());
+        }
+        compareSteps(byField, byLine, steps);
+    }
+
+    void doubleClickedAsTheLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        // The character clicked, on its middle.
+        QTest::addColumn<int>("character");
+        QTest::newRow("the comma of a decimal") << "3,5" << 1;
+        QTest::newRow("a digit before a comma") << "3,5" << 0;
+        QTest::newRow("the full stop of a decimal") << "3.5" << 1;
+        QTest::newRow("an exponent's sign") << "35E-1" << 3;
+        QTest::newRow("a hexadecimal's digits") << "$FF" << 2;
+        QTest::newRow("a hexadecimal's dollar") << "$FF" << 0;
+        QTest::newRow("a run of punctuation") << "1.,-5" << 2;
+        QTest::newRow("a number before spaces") << "12  34" << 1;
+        QTest::newRow("spaces") << "12  34" << 2;
+        QTest::newRow("a right-to-left word") << QStringLiteral("אבג דה") << 1;
+    }
+
+    // Beside Qt's line edit, a double click on the same character selects the same word.
+    void doubleClickedAsTheLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, character);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const auto clicked = [&](auto& edit) {
+            edit.setText(text);
+            const auto xAt = [&edit](int position) {
+                edit.setCursorPosition(position);
+                edit.grab();
+                return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + 5;
+            };
+            const QPoint middle((xAt(character) + xAt(character + 1)) / 2, edit.height() / 2);
+            QTest::mouseDClick(&edit, Qt::LeftButton, {}, middle);
+            return seen(edit).cursorAndSelection;
+        };
+        QCOMPARE(clicked(*beside.field), clicked(*beside.line));
+    }
+
+    // Each character, between two letters, parts words or not as it does in Qt's line edit: a
+    // space, a separator or part of a word, as the word keys find it.
+    void wordCharactersAsTheLineEdit() {
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        QList<char16_t> characters;
+        for (char16_t c = 0; c < 0x300; ++c) {
+            characters.append(c);
+        }
+        for (char16_t c = 0x2000; c < 0x2070; ++c) {
+            characters.append(c);
+        }
+        characters += {0x1680, 0x180e, 0x2212, 0x3000, 0x3001, 0x05d0, 0xfeff, 0xfffc, 0xff0c};
+        const auto stops = [](auto& edit, const QString& text) {
+            edit.setText(text);
+            edit.setCursorPosition(0);
+            QTest::keySequence(&edit, QKeySequence::MoveToNextWord);
+            const int forward = static_cast<int>(edit.cursorPosition());
+            edit.setCursorPosition(3);
+            QTest::keySequence(&edit, QKeySequence::MoveToPreviousWord);
+            return QPair(forward, static_cast<int>(edit.cursorPosition()));
+        };
+        for (const char16_t c : characters) {
+            const QString text = u'a' + QString(QChar(c)) + u'a';
+            QVERIFY2(stops(*beside.field, text) == stops(*beside.line, text),
+                     qPrintable(QStringLiteral("U+%1").arg(int(c), 4, 16, QChar(u'0'))));
         }
     }
 
@@ -338,6 +599,7 @@ private Q_SLOTS:
     }
 
     // A drag past the field's right edge scrolls it: the far end of a long text comes into reach.
+    // As the line edit, it scrolls as it is painted, which the desktop does between moves.
     void mouseDragScrolls() {
         m_field->setText(QString(2000, '1'));
         m_field->setCursorPosition(0);
@@ -345,6 +607,7 @@ private Q_SLOTS:
         QTest::mousePress(m_field.get(), Qt::LeftButton, {}, boundary(0));
         for (int move = 0; move < 40; ++move) {
             QTest::mouseMove(m_field.get(), pastTheEnd);
+            QCoreApplication::processEvents();
         }
         QTest::mouseRelease(m_field.get(), Qt::LeftButton, {}, pastTheEnd);
         QVERIFY2(m_field->selectionLength() > 200,
@@ -429,6 +692,49 @@ private Q_SLOTS:
         QCOMPARE(m_field->text(), QStringLiteral("7 34"));
     }
 
+    void menuAsTheLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<QString>("clipboard");
+
+        using Keys = QList<QKeySequence>;
+        const Keys typed{Qt::Key_1, Qt::Key_2};
+        QTest::newRow("empty") << "" << 0 << 0 << Keys{} << "";
+        QTest::newRow("typed") << "" << 0 << 0 << typed << "";
+        QTest::newRow("typed, then undone")
+            << "" << 0 << 0 << typed + Keys{key(QKeySequence::Undo)} << "";
+        QTest::newRow("undone, then redone")
+            << "" << 0 << 0 << typed + Keys{key(QKeySequence::Undo), key(QKeySequence::Redo)} << "";
+        QTest::newRow("part selected") << "12 34" << 0 << 2 << Keys{} << "";
+        QTest::newRow("all selected") << "12 34" << 0 << 5 << Keys{} << "";
+        QTest::newRow("text on the clipboard") << "12" << 2 << 2 << Keys{} << "7";
+    }
+
+    // In each state, the menu's entries (undo, redo; cut, copy, paste, delete; select all) are
+    // enabled as the line edit's.
+    void menuAsTheLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(QString, clipboard);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const auto entries = [&](auto& edit) {
+            QGuiApplication::clipboard()->setText(clipboard);
+            driven(edit, text, anchor, cursor, keys, [](QWidget& widget, const QKeySequence& key) {
+                QTest::keySequence(&widget, key);
+            });
+            return menuEntries(edit);
+        };
+        const QStringList byField = entries(*beside.field);
+        QCOMPARE(byField.size(), 9);
+        QCOMPARE(byField, entries(*beside.line));
+    }
+
     // The history keeps its newest steps within the bound; a larger edit keeps none.
     void undoBound() {
         const QString thousand(1000, '1');
@@ -451,6 +757,57 @@ private Q_SLOTS:
         QTest::keySequence(m_field.get(), QKeySequence::Paste);
         QVERIFY(!m_field->isUndoAvailable());
         QCOMPARE(m_field->undoKept(), 0);
+    }
+
+    // After many small steps, edits each near the bound's size still keep no more than the bound
+    // alive: only the newest of them can be undone.
+    void undoBoundAfterSmallSteps() {
+        for (int step = 0; step < 20; ++step) {
+            QTest::keyClick(m_field.get(), Qt::Key_1);
+            QTest::keySequence(m_field.get(), QKeySequence::MoveToStartOfLine);
+        }
+        const QString large(AnswerField::UndoBound * 3 / 4, '2');
+        QGuiApplication::clipboard()->setText(large);
+        for (int paste = 0; paste < 20; ++paste) {
+            QTest::keySequence(m_field.get(), QKeySequence::Paste);
+            QVERIFY2(m_field->undoKept() <= AnswerField::UndoBound,
+                     qPrintable(QString::number(m_field->undoKept())));
+        }
+        const qsizetype pasted = m_field->text().size();
+        QTest::keySequence(m_field.get(), QKeySequence::Undo);
+        QVERIFY(!m_field->isUndoAvailable());
+        QTest::keySequence(m_field.get(), QKeySequence::Undo);
+        QCOMPARE(m_field->text().size(), pasted - large.size());
+    }
+
+    // The paragraph's direction, kept edit by edit, is at each step the one Qt reads from the
+    // whole text: random edits, from a fixed seed, of strong characters of either direction,
+    // digits and spaces, isolates and halves of surrogate pairs.
+    void directionAsQtReadsIt() {
+        const QString pieces[] = {
+            QStringLiteral("1"),      QStringLiteral(" "),      QStringLiteral("a"),
+            QStringLiteral("א"),      QStringLiteral("ب"),      QStringLiteral("\u2067"),
+            QStringLiteral("\u2066"), QStringLiteral("\u2069"), QStringLiteral("𐤀"),
+            QString(QChar(0xd802)),   QString(QChar(0xdd00)),   QStringLiteral("12 ")};
+        QRandomGenerator random(23);
+        AnswerText text;
+        for (int edit = 0; edit < 20000; ++edit) {
+            const auto size = static_cast<int>(text.size());
+            const int start = random.bounded(size + 1);
+            const int end = std::min(size, start + random.bounded(3));
+            QString inserted;
+            for (int piece = random.bounded(3); piece > 0; --piece) {
+                inserted += pieces[random.bounded(static_cast<int>(std::size(pieces)))];
+            }
+            if (text.size() > 40) {
+                text.setText(inserted);
+            } else {
+                text.replace(start, end, inserted);
+            }
+            QVERIFY2(text.isRightToLeft() == text.text().isRightToLeft(),
+                     qPrintable(QStringLiteral("after %1 edits: ").arg(edit + 1) +
+                                text.text().toUtf8().toHex(' ')));
+        }
     }
 
     // A dead key composes, then commits; an input method may replace what is before the cursor.
@@ -591,6 +948,60 @@ private Q_SLOTS:
         QVERIFY(m_field->hasFocus());
         QCOMPARE(screenReaders.events, told);
     }
+    void composedAsTheLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<Composing>>("steps");
+
+        using Steps = QList<Composing>;
+        const QString longAnswer = QStringLiteral("12345678901234567890");
+        const Composing accent = composing(QStringLiteral("´"));
+        const Composing accented = committing(QStringLiteral("é"));
+        QTest::newRow("a dead key") << "13" << 1 << 1 << Steps{accent, accented};
+        QTest::newRow("a dead key at the start of a long answer")
+            << longAnswer << 0 << 0 << Steps{accent, accented};
+        QTest::newRow("a dead key at the end of a long answer")
+            << longAnswer << 20 << 20 << Steps{accent, accented};
+        QTest::newRow("a dead key at the start of an answer laid out in slices")
+            << QString(40000, '1') << 0 << 0 << Steps{accent, accented};
+        QTest::newRow("composing over a selection") << "1234" << 1 << 3 << Steps{accent};
+        QTest::newRow("the input method's cursor inside its text")
+            << "13" << 2 << 2 << Steps{composing(QStringLiteral("abc"), 1)};
+        QTest::newRow("the input method hiding the cursor")
+            << "13" << 2 << 2 << Steps{composing(QStringLiteral("abc"), 0, true)};
+        QTest::newRow("a commit replacing text before the cursor")
+            << "abc" << 3 << 3 << Steps{committing(QStringLiteral("X"), -2, 1)};
+        QTest::newRow("a selection the input method sets")
+            << "12 34" << 5 << 5 << Steps{selecting(-4, 2)};
+        QTest::newRow("composing right-to-left text among digits")
+            << "12" << 1 << 1
+            << Steps{composing(QStringLiteral("אב")), committing(QStringLiteral("אב"))};
+        QTest::newRow("composing in right-to-left text")
+            << QStringLiteral("אב") << 1 << 1 << Steps{accent, accented};
+        QTest::newRow("a selection the input method sets far into an answer")
+            << QString(2000, '1') << 1500 << 1500 << Steps{selecting(-3, 3)};
+    }
+
+    // Beside Qt's line edit, each event of an input method leaves the same text, cursor and
+    // selection, drawn alike, and the input method's window goes to the same place.
+    void composedAsTheLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QList<Composing>, steps);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const QList<Seen> byField = driven(*beside.field, text, anchor, cursor, steps, send);
+        const QList<Seen> byLine = driven(*beside.line, text, anchor, cursor, steps, send);
+        QStringList names;
+        for (const Composing& step : steps) {
+            names.append(step.name());
+        }
+        compareSteps(byField, byLine, names);
+    }
+
     void screenReaderText() {
         m_field->setAccessibleName(QStringLiteral("Questão 3: resposta"));
         m_field->setText(QStringLiteral("12 34"));

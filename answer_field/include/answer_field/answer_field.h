@@ -1,10 +1,10 @@
 // The quiz's answer field: one line of text of any length, drawn and edited as Qt's line edit is,
 // that keeps a pasted megabyte cheaply. It holds the whole text (AnswerText, whose undo history is
-// bounded) but lays out and paints only the slice of it that can be in view (VisibleSlice), so
-// neither an edit nor the cursor's blink ever works through the whole text; a blink repaints only
-// the cursor. Its keyboard and its input methods are in answer_field_keyboard.cpp and
-// answer_field_input_method.cpp, its context menu and its screen-reader interface in files of
-// their own.
+// bounded) but of a text longer than the line edit holds it lays out and paints only the slice
+// that can be in view (VisibleSlice), so that neither an edit nor the cursor's blink works
+// through a megabyte; a blink repaints only the cursor. Its keyboard and its input methods are in
+// answer_field_keyboard.cpp and answer_field_input_method.cpp, its context menu and its
+// screen-reader interface in files of their own.
 #pragma once
 
 #include <QBasicTimer>

@@ -1,5 +1,7 @@
 // The keys an answer field acts on, as Qt's line edit reads them: the desktop's standard keys for
-// editing, moving and selecting, Backspace, and typed text. Any other key passes on to the window.
+// editing, moving and selecting, Backspace with any modifiers, and typed text. Any other key
+// passes on to the window. Motions are in the text's order; a field showing right-to-left text
+// turns them round for the arrows, as Qt's line edit does.
 #pragma once
 
 #include <optional>

@@ -9,6 +9,8 @@
 #include <deque>
 #include <optional>
 
+#include "answer_field/text_direction.h"
+
 namespace ui {
 
 // How an edit joins the one before it into a single undo step, as typing a word is undone at once.
@@ -33,6 +35,8 @@ public:
     qsizetype selectionStart() const { return std::min(m_cursor, m_anchor); }
     qsizetype selectionEnd() const { return std::max(m_cursor, m_anchor); }
     QString selectedText() const;
+    // The paragraph's direction, as Qt's line edit takes it from the text.
+    bool isRightToLeft() const { return m_direction.isRightToLeft(); }
 
     // The whole text replaced, the cursor at its end, no history.
     void setText(const QString& text);
@@ -75,6 +79,7 @@ private:
     void forgetHistory();
 
     QString m_text;
+    TextDirection m_direction;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
     std::deque<Step> m_undo;

@@ -1,10 +1,16 @@
 // The part of an answer that a field can show, laid out for painting. A field may hold megabytes,
-// and laying out its whole text on every change would take tens of bytes a character; so only a
-// slice of at most a few thousand code units around the first visible character is laid out, and
-// the field scrolls by that character and a pixel offset from it, never by a pixel offset of the
-// whole text. Within the slice the field scrolls as Qt's line edit does: the cursor kept in view,
-// a text that fits shown from its start, and no room left after the text's end once it scrolled.
-// A slice of characters of no width just shows less of the text.
+// and laying out its whole text on every change would take tens of bytes a character; so a text
+// longer than Qt's line edit holds by default is laid out only in a slice of at most a few
+// thousand code units around the first visible character, and scrolls by that character and a
+// pixel offset from it, never by a pixel offset of the whole text. A shorter text is laid out
+// whole and scrolls by pixels, as the line edit's does: only then do its glyphs take the line
+// edit's fractions of a pixel, which depend on the width of all that comes before them; in a
+// slice they may sit up to a pixel away.
+//
+// It scrolls as Qt's line edit does, and as the line edit only when it is painted: the cursor
+// kept in view, a text that fits aligned to its side (the right, for right-to-left text), and no
+// room left past the text's end once it scrolled. A slice of characters of no width just shows
+// less of the text.
 #pragma once
 
 #include <QFont>
@@ -25,21 +31,26 @@ struct ShownText {
     // Within the composed text, or -1 where the input method hides the cursor.
     int preeditCursor = 0;
     QList<QTextLayout::FormatRange> preeditFormats;
+    bool rightToLeft = false;
 };
 
 class VisibleSlice {
 public:
-    // How far the slice reaches on either side of the first visible character and the cursor.
+    // The longest text laid out whole: as long as Qt's line edit holds by default.
+    static constexpr qsizetype WholeBound = 32767;
+    // How far a slice reaches on either side of the first visible character and the cursor.
     static constexpr qsizetype Reach = 1024;
 
-    // Lays the slice out anew and scrolls it so that the cursor is in a line `lineWidth` wide.
-    void lay(const ShownText& shown, const QFont& font, int lineWidth);
+    // Lays the slice out anew, scrolled as it was.
+    void lay(const ShownText& shown, const QFont& font);
+    // Scrolls so that the cursor is in a line `lineWidth` wide, as the field is painted.
+    void scrollToCursor(int lineWidth);
 
     // First text position of the slice; the scroll, in pixels of the slice's layout.
     qsizetype start() const { return m_start; }
     qsizetype end() const { return m_end; }
     int scroll() const { return m_scroll; }
-    // The first character in view, from which the field scrolls.
+    // The first character in view, from which a slice scrolls.
     qsizetype firstVisible() const { return m_anchor; }
 
     // The line's height and ascent, as Qt's line edit measures them for its text.
@@ -61,10 +72,11 @@ public:
               qsizetype selectionEnd, const QPalette& palette, int cursorWidth) const;
 
 private:
+    void keepNearCursor(const QString& text);
+    void placeAnchor();
     qsizetype layoutIndex(qsizetype position) const;
     qsizetype textPosition(qsizetype layoutIndex) const;
     qreal layoutX(qsizetype layoutIndex) const;
-    void scrollToCursor(int lineWidth);
 
     QTextLayout m_layout;
     qsizetype m_textSize = 0;
@@ -73,8 +85,13 @@ private:
     qsizetype m_cursor = 0;
     qsizetype m_preeditSize = 0;
     int m_preeditCursor = 0;
+    bool m_rightToLeft = false;
+    bool m_whole = false;
+    // The first character in view and how far the line's left edge is past it, kept from one
+    // layout to the next; after a layout, until the next scroll, it is where the scroll came from.
     qsizetype m_anchor = 0;
     qreal m_anchorOffset = 0;
+    bool m_anchorStale = false;
     int m_scroll = 0;
     int m_textHeight = 0;
     int m_ascent = 0;

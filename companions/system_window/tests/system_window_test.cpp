@@ -67,6 +67,43 @@ QString copied(const QWidget& window) {
     return QGuiApplication::clipboard()->text();
 }
 
+// A block of mathematics as drawn: its rows of ink, from top to bottom line, apart by lines of
+// none, between the bars of a determinant where it has them.
+struct BlockRows {
+    QRgb paper;
+    int left = 0;
+    int right = 0;
+    QList<QPair<int, int>> rows;
+};
+
+BlockRows rowsOf(const QImage& image) {
+    BlockRows block{image.pixel(0, 0), 0, image.width(), {}};
+    const auto inked = [&](int y, int from, int to) {
+        for (int x = from; x < to; ++x)
+            if (image.pixel(x, y) != block.paper) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < image.height() && !inked(top, 0, image.width())) ++top;
+    // A bar is inked down from the top of the block's ink through most of it.
+    QList<int> bars;
+    for (int x = 0; x < image.width(); ++x) {
+        int y = top;
+        while (y < image.height() && image.pixel(x, y) != block.paper) ++y;
+        if (y - top > image.height() / 2) bars << x;
+    }
+    if (bars.size() >= 2) {
+        block.left = bars.front() + 1;
+        block.right = bars.back();
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (!inked(y, block.left, block.right)) continue;
+        if (block.rows.isEmpty() || block.rows.back().second < y - 1) block.rows.append({y, y});
+        block.rows.back().second = y;
+    }
+    return block;
+}
+
 void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fields[i]->clear();
@@ -104,6 +141,8 @@ private slots:
     void stepsAreReadItemByItem();
     void focusIsMarked_data();
     void focusIsMarked();
+    void columnsAlign_data();
+    void columnsAlign();
 };
 
 void TestSystemWindow::namesItself_data() {
@@ -667,6 +706,68 @@ void TestSystemWindow::focusIsMarked() {
     const qreal scale = focused.devicePixelRatio();
     const QRect pixels(area.topLeft() * scale, area.size() * scale);
     QVERIFY(focused.copy(pixels) != window.grab().toImage().copy(pixels));
+}
+
+void TestSystemWindow::columnsAlign_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QStringList>("texts");
+    // The block, by how a screen reader's name for it starts.
+    QTest::addColumn<QString>("name");
+    // The first row of each system takes no more room in any column than the other rows, and
+    // is the same as each of them but for the digits these put in front.
+    const QStringList bivalo{"2", "5", "7", "1112", "5", "1117"};
+    const QStringList trivalo{"2", "5", "3", "7", "1112", "5", "3", "7", "2", "5", "1113", "1117"};
+    QTest::newRow("bivalo, the system") << 2 << bivalo << "E₁: ";
+    QTest::newRow("bivalo, a determinant") << 2 << bivalo << "Determinante D, ";
+    QTest::newRow("trivalo, the system") << 3 << trivalo << "E₁: ";
+    QTest::newRow("trivalo, a determinant") << 3 << trivalo << "Determinante D, ";
+}
+
+// The numbers of each column end at one edge, row under row, as the board aligns them: where
+// the first row of a block has ink, every other row has the same pixels.
+void TestSystemWindow::columnsAlign() {
+    QFETCH(int, unknowns);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, name);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    typeSystem(fields, texts);
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QAccessibleInterface* item = nullptr;
+    for (QAccessibleInterface* candidate : stepItems(window)) {
+        if (!item && candidate->role() == QAccessible::Equation &&
+            candidate->text(QAccessible::Name).startsWith(name))
+            item = candidate;
+    }
+    QVERIFY(item);
+    QWidget* viewport = window.findChild<QAbstractScrollArea*>("StepsView")->viewport();
+    QScrollBar* bar = window.findChild<QAbstractScrollArea*>("StepsView")->verticalScrollBar();
+    bar->setValue(bar->value() + viewport->mapFromGlobal(item->rect().topLeft()).y());
+    QCoreApplication::processEvents();
+    const QRect shown(viewport->mapFromGlobal(item->rect().topLeft()), item->rect().size());
+    QVERIFY(viewport->rect().contains(shown));
+    const QImage image = viewport->grab().toImage().copy(shown);
+
+    const BlockRows block = rowsOf(image);
+    const QList<QPair<int, int>>& rows = block.rows;
+    QCOMPARE(rows.size(), unknowns);
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        const int shift = rows[row].first - rows.front().first;
+        QCOMPARE(rows[row].second - rows[row].first, rows.front().second - rows.front().first);
+        for (int y = rows.front().first; y <= rows.front().second; ++y) {
+            for (int x = block.left; x < block.right; ++x) {
+                if (image.pixel(x, y) != block.paper &&
+                    image.pixel(x, y) != image.pixel(x, y + shift))
+                    QFAIL(qPrintable(QStringLiteral("row %1 differs from the first at x = %2, "
+                                                    "%3 pixels below its top")
+                                         .arg(row + 1)
+                                         .arg(x)
+                                         .arg(y - rows.front().first)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestSystemWindow)
