@@ -50,8 +50,6 @@ public:
     qsizetype start() const { return m_start; }
     qsizetype end() const { return m_end; }
     int scroll() const { return m_scroll; }
-    // The first character in view, from which a slice scrolls.
-    qsizetype firstVisible() const { return m_anchor; }
 
     // The line's height and ascent, as Qt's line edit measures them for its text.
     int textHeight() const { return m_textHeight; }
