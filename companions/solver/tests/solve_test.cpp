@@ -395,6 +395,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   false}));
 
+// A form with nothing typed in it is no system yet; a zero typed is one.
+TEST(TypedSystem, IsBlankOnlyWhereNothingIsTyped) {
+    using enum linear::Notation;
+    const Matrix zeros = matrix({{"0", "0", "0"}, {"0", "0", "0"}});
+    EXPECT_TRUE(linear::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Blank, Blank}}}));
+    EXPECT_FALSE(linear::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Integer, Blank}}}));
+    EXPECT_FALSE(linear::isBlank({zeros, linear::notationOfValues(zeros)}));
+}
+
 TEST(SolveSystem, RejectsOtherShapes) {
     const std::array<Matrix, 4> shapes{
         matrix({{"1", "2"}}),
