@@ -5,9 +5,14 @@ set(QUIZMARA_SKIP_CODE 77)
 
 # A GoogleTest suite's tests, listed by running it once: through an emulator (Wine, qemu) that can
 # take longer than the 5 s CMake allows.
+# Each label is set on its own: the discovered tests' PROPERTIES cannot carry a list, and a test's
+# LABELS add up.
 function(quizmara_gtest_suite target module)
-    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${module} ${ARGN})
+    set(labels)
+    foreach(label IN ITEMS ${module} ${ARGN})
+        list(APPEND labels LABELS ${label})
+    endforeach()
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ${labels})
 endfunction()
 
 # A Qt Test program run offscreen.

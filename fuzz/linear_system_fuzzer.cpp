@@ -1,9 +1,11 @@
 // Bivalo's and Trivalo's reading and solving, checked against statements of their own:
 // - each field is read exactly when it fits a plain grammar, written as a regular expression
-//   over the text's tokens, and then to the value that grammar gives; a field of more
+//   over the text's tokens, and then to the value and the notation that grammar gives (blank,
+//   an integer, a decimal, a fraction); a field of more
 //   characters or digits than the bounds, a zero denominator and a point that may group
 //   thousands are refused by kind, and no refusal quotes a control character;
-// - when every field reads, the kind of the system agrees with the ranks of the coefficients
+// - when every field reads, the system is solved as typed, and its kind agrees with the ranks of
+//   the coefficients
 //   and of the augmented matrix, computed from their minors; a unique solution satisfies
 //   every equation; a general one satisfies every equation for several choices of its free
 //   unknowns; the determinant is the one Leibniz's formula gives.
@@ -116,6 +118,7 @@ enum class Expected { Value, Malformed, TooLong, TooManyDigits, ZeroDenominator,
 struct Expectation {
     Expected kind;
     mpq_class value;
+    linear::Notation notation = linear::Notation::Blank;
 };
 
 Expectation expectationFor(std::string_view text) {
@@ -149,7 +152,12 @@ Expectation expectationFor(std::string_view text) {
     if (numerator.mayGroupThousands || denominator.mayGroupThousands)
         return {Expected::AmbiguousPoint, 0};
     const mpq_class value = numerator.value / denominator.value;
-    return {Expected::Value, match[1].matched && match.str(1) == "-" ? mpq_class(-value) : value};
+    const linear::Notation notation = match[3].matched ? linear::Notation::Fraction
+                                      : match.str(2).find('p') != std::string::npos
+                                          ? linear::Notation::Decimal
+                                          : linear::Notation::Integer;
+    return {Expected::Value, match[1].matched && match.str(1) == "-" ? mpq_class(-value) : value,
+            notation};
 }
 
 constexpr std::array<std::pair<Expected, ParseError>, 4> RefusalKinds{{
@@ -176,14 +184,15 @@ bool showsAsOneLine(std::string_view reason) {
     return true;
 }
 
-std::optional<mpq_class> checkField(std::string_view text, std::string_view input) {
+std::optional<linear::Coefficient> checkField(std::string_view text, std::string_view input) {
     const Expectation expected = expectationFor(text);
     const linear::CoefficientReading reading = linear::parseCoefficient(text);
-    if (const auto* value = std::get_if<mpq_class>(&reading)) {
+    if (const auto* read = std::get_if<linear::Coefficient>(&reading)) {
         require(expected.kind == Expected::Value, "a field is read only when the grammar reads it",
                 input);
-        require(*value == expected.value, "a field reads as the grammar's value", input);
-        return *value;
+        require(read->value == expected.value, "a field reads as the grammar's value", input);
+        require(read->notation == expected.notation, "a field reads as written", input);
+        return *read;
     }
     const CoefficientError& error = std::get<CoefficientError>(reading);
     require(expected.kind != Expected::Value, "a field the grammar reads is read", input);
@@ -199,9 +208,10 @@ std::optional<mpq_class> checkField(std::string_view text, std::string_view inpu
     return std::nullopt;
 }
 
-void checkSolution(const Matrix& system, std::string_view input) {
+void checkSolution(const linear::TypedSystem& typed, std::string_view input) {
+    const Matrix& system = typed.values;
     const std::size_t n = system.size();
-    const linear::Solution solution = linear::solveSystem(system);
+    const linear::Solution solution = linear::solveSystem(typed);
     std::vector<std::size_t> all(n);
     std::iota(all.begin(), all.end(), 0);
     require(solution.determinant == test_support::minor(system, all, all),
@@ -272,12 +282,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t n = fields.size() <= TwoByTwo ? 2 : 3;
     fields.resize(n * (n + 1));
 
-    Matrix system(n, linear::Row(n + 1));
+    linear::TypedSystem system{Matrix(n, linear::Row(n + 1)),
+                               linear::NotationMatrix(n, std::vector<linear::Notation>(n + 1))};
     bool allRead = true;
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        const std::optional<mpq_class> value = checkField(fields[field], input);
-        if (value) system[field / (n + 1)][field % (n + 1)] = *value;
-        allRead = allRead && value.has_value();
+        const std::optional<linear::Coefficient> read = checkField(fields[field], input);
+        if (read) {
+            system.values[field / (n + 1)][field % (n + 1)] = read->value;
+            system.notation[field / (n + 1)][field % (n + 1)] = read->notation;
+        }
+        allRead = allRead && read.has_value();
     }
     if (allRead) checkSolution(system, input);
     return 0;

@@ -1,6 +1,7 @@
 // Reading and solving a full system whose every field holds the same number of digits, up to as
 // many as a field accepts, in the shapes that make the exact arithmetic work hardest. Each run
-// reads the texts and solves; the argument is the digits of each field.
+// reads the texts, with how each was written, and solves, the check of the solution included;
+// the argument is the digits of each field.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -50,10 +51,14 @@ void readAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
     for (std::size_t field = 0; field < unknowns * (unknowns + 1); ++field)
         texts.push_back(fieldText(shape, static_cast<std::size_t>(state.range(0)), random));
     for (auto _ : state) {
-        linear::Matrix system(unknowns, linear::Row(unknowns + 1));
+        linear::TypedSystem system{
+            linear::Matrix(unknowns, linear::Row(unknowns + 1)),
+            linear::NotationMatrix(unknowns, std::vector<linear::Notation>(unknowns + 1))};
         for (std::size_t field = 0; field < texts.size(); ++field) {
-            system[field / (unknowns + 1)][field % (unknowns + 1)] =
-                std::get<mpq_class>(linear::parseCoefficient(texts[field]));
+            const linear::CoefficientReading reading = linear::parseCoefficient(texts[field]);
+            const auto& [value, notation] = std::get<linear::Coefficient>(reading);
+            system.values[field / (unknowns + 1)][field % (unknowns + 1)] = value;
+            system.notation[field / (unknowns + 1)][field % (unknowns + 1)] = notation;
         }
         benchmark::DoNotOptimize(linear::solveSystem(system));
     }

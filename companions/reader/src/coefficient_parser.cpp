@@ -56,6 +56,8 @@ struct Cursor {
     std::size_t pos = 0;
     std::size_t spacesEnd = std::string_view::npos;  // where the last run of spaces ended
     std::string_view ambiguousNumber = {};           // the first one read, if any
+    bool separatorSeen = false;
+    bool barSeen = false;
 
     bool atEnd() const { return pos == text.size(); }
     char peek() const { return text[pos]; }
@@ -135,6 +137,7 @@ NumberReading readDecimal(Cursor& at, ParseError whenMissing) {
         }
     }
     if (digits.empty()) return errorOf(ParseError::SeparatorWithoutDigits);
+    at.separatorSeen = at.separatorSeen || separatorSeen;
     const std::string_view number = at.text.substr(start, at.pos - start);
     if (at.ambiguousNumber.empty() && pointMayGroupThousands(number)) at.ambiguousNumber = number;
     mpz_class scale;
@@ -155,6 +158,7 @@ NumberReading readFraction(Cursor& at) {
     at.skipSpaces();
     if (!at.atEnd() && at.peek() == '/') {
         ++at.pos;
+        at.barSeen = true;
         at.skipSpaces();
         NumberReading denominator = readDecimal(at, ParseError::MissingDenominator);
         if (std::holds_alternative<CoefficientError>(denominator)) return denominator;
@@ -216,14 +220,17 @@ CoefficientReading parseCoefficient(std::string_view text) {
     if (digits > MaxCoefficientDigits) return tooManyDigits(digits);
     Cursor at{text};
     at.skipSpaces();
-    if (at.atEnd()) return mpq_class(0);
+    if (at.atEnd()) return Coefficient{0, Notation::Blank};
     NumberReading reading = readFraction(at);
     if (std::holds_alternative<CoefficientError>(reading))
         return std::get<CoefficientError>(reading);
     at.skipSpaces();
     if (!at.atEnd()) return misplaced(at);
     if (!at.ambiguousNumber.empty()) return ambiguousPoint(at.ambiguousNumber);
-    return std::get<mpq_class>(reading);
+    const Notation notation = at.barSeen         ? Notation::Fraction
+                              : at.separatorSeen ? Notation::Decimal
+                                                 : Notation::Integer;
+    return Coefficient{std::get<mpq_class>(reading), notation};
 }
 
 }  // namespace linear

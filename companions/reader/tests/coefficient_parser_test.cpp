@@ -15,9 +15,12 @@ namespace {
 using linear::CoefficientError;
 using linear::ParseError;
 
+using enum linear::Notation;
+
 struct Accepted {
     std::string_view text;
     std::string_view value;  // the reduced fraction
+    linear::Notation notation;
 };
 
 void PrintTo(const Accepted& accepted, std::ostream* out) {
@@ -26,57 +29,62 @@ void PrintTo(const Accepted& accepted, std::ostream* out) {
 
 class AcceptedCoefficient : public testing::TestWithParam<Accepted> {};
 
-TEST_P(AcceptedCoefficient, ReadsExactReducedValue) {
+TEST_P(AcceptedCoefficient, ReadsExactReducedValueAndHowItWasWritten) {
     const linear::CoefficientReading reading = linear::parseCoefficient(GetParam().text);
-    const mpq_class* value = std::get_if<mpq_class>(&reading);
-    ASSERT_NE(value, nullptr) << std::get<CoefficientError>(reading).reason;
+    const linear::Coefficient* read = std::get_if<linear::Coefficient>(&reading);
+    ASSERT_NE(read, nullptr) << std::get<CoefficientError>(reading).reason;
     const mpq_class expected = rational(std::string(GetParam().value));
-    EXPECT_EQ(value->get_num(), expected.get_num());
-    EXPECT_EQ(value->get_den(), expected.get_den());
+    EXPECT_EQ(read->value.get_num(), expected.get_num());
+    EXPECT_EQ(read->value.get_den(), expected.get_den());
+    EXPECT_EQ(read->notation, GetParam().notation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedCoefficient,
     testing::Values(
-        // empty fields are zero
-        Accepted{"", "0"}, Accepted{"   ", "0"},
+        // empty fields are zero, and blank
+        Accepted{"", "0", Blank}, Accepted{"   ", "0", Blank}, Accepted{"\t\xC2\xA0", "0", Blank},
         // integers, signed or not
-        Accepted{"7", "7"}, Accepted{"-7", "-7"}, Accepted{"+12", "12"}, Accepted{"007", "7"},
-        Accepted{"-0", "0"}, Accepted{" - 3 ", "-3"},
+        Accepted{"7", "7", Integer}, Accepted{"-7", "-7", Integer}, Accepted{"+12", "12", Integer},
+        Accepted{"007", "7", Integer}, Accepted{"-0", "0", Integer},
+        Accepted{" - 3 ", "-3", Integer},
         // decimals with comma or point, digits on one side only
-        Accepted{"2,5", "5/2"}, Accepted{"2.5", "5/2"}, Accepted{",5", "1/2"}, Accepted{"5,", "5"},
-        Accepted{"-0,125", "-1/8"}, Accepted{"0,1", "1/10"},
+        Accepted{"2,5", "5/2", Decimal}, Accepted{"2.5", "5/2", Decimal},
+        Accepted{",5", "1/2", Decimal}, Accepted{"5,", "5", Decimal},
+        Accepted{"-0,125", "-1/8", Decimal}, Accepted{"0,1", "1/10", Decimal},
         // a point that cannot be grouping thousands
-        Accepted{"1.5", "3/2"}, Accepted{"12.50", "25/2"}, Accepted{"1.0000", "1"},
-        Accepted{"0.500", "1/2"}, Accepted{"1234.500", "2469/2"}, Accepted{".500", "1/2"},
+        Accepted{"1.5", "3/2", Decimal}, Accepted{"12.50", "25/2", Decimal},
+        Accepted{"1.0000", "1", Decimal}, Accepted{"0.500", "1/2", Decimal},
+        Accepted{"1234.500", "2469/2", Decimal}, Accepted{".500", "1/2", Decimal},
         // the minus sign and the spaces of a copied document
         Accepted{"\xE2\x88\x92"
                  "3",
-                 "-3"},
+                 "-3", Integer},
         Accepted{"\xE2\x88\x92"
                  " 7/2",
-                 "-7/2"},
+                 "-7/2", Fraction},
         Accepted{"\xC2\xA0"
                  "5"
                  "\xC2\xA0",
-                 "5"},
+                 "5", Integer},
         Accepted{"\xE2\x80\xAF"
                  "-2",
-                 "-2"},
+                 "-2", Integer},
         Accepted{"1"
                  "\xE2\x80\x89"
                  "/"
                  "\xE2\x80\x89"
                  "4",
-                 "1/4"},
-        // fractions, reduced, spaces around the bar, decimals inside
-        Accepted{"3/4", "3/4"}, Accepted{"-7/2", "-7/2"}, Accepted{"6/8", "3/4"},
-        Accepted{"0/5", "0"}, Accepted{"1,5/2", "3/4"}, Accepted{"2/0,5", "4"},
-        Accepted{" -7 / 2 ", "-7/2"},
+                 "1/4", Fraction},
+        // fractions, reduced, spaces around the bar, decimals inside, a fraction whatever it is
+        Accepted{"3/4", "3/4", Fraction}, Accepted{"-7/2", "-7/2", Fraction},
+        Accepted{"6/8", "3/4", Fraction}, Accepted{"0/5", "0", Fraction},
+        Accepted{"1,5/2", "3/4", Fraction}, Accepted{"2/0,5", "4", Fraction},
+        Accepted{" -7 / 2 ", "-7/2", Fraction},
         // beyond 64 bits
-        Accepted{"123456789012345678901234567890", "123456789012345678901234567890"},
-        Accepted{"-0,00000000000000000000001", "-1/100000000000000000000000"},
-        Accepted{"1/98765432109876543210", "1/98765432109876543210"}));
+        Accepted{"123456789012345678901234567890", "123456789012345678901234567890", Integer},
+        Accepted{"-0,00000000000000000000001", "-1/100000000000000000000000", Decimal},
+        Accepted{"1/98765432109876543210", "1/98765432109876543210", Fraction}));
 
 struct Rejected {
     std::string_view text;

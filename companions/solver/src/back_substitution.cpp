@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
+
+#include "elimination.h"
+#include "fraction_sum.h"
 
 namespace linear {
 
@@ -10,12 +14,17 @@ void traceBackSubstitution(const Matrix& echelon, const std::vector<mpq_class>& 
     const std::size_t unknowns = echelon.size();
     for (std::size_t row = unknowns; row-- > 0;) {
         const Row& equation = echelon[row];
-        BackSubstitution step{row, equation, std::vector<std::optional<mpq_class>>(unknowns),
-                              equation[row] * values[row], values[row]};
+        if (isIsolated(equation, row)) continue;
+        std::vector<std::optional<mpq_class>> known(unknowns);
+        std::vector<mpq_class> terms;
+        if (equation[unknowns] != 0) terms.push_back(equation[unknowns]);
         for (std::size_t j = row + 1; j < unknowns; ++j) {
-            if (equation[j] != 0) step.known[j] = values[j];
+            if (equation[j] == 0) continue;
+            known[j] = values[j];
+            if (values[j] != 0) terms.emplace_back(-equation[j] * values[j]);
         }
-        steps.emplace_back(std::move(step));
+        steps.emplace_back(BackSubstitution{row, equation, std::move(known),
+                                            sumOf(std::move(terms)), values[row]});
     }
 }
 

@@ -57,9 +57,11 @@ std::vector<mpz_class> clearedRow(const Row& row, mpz_class& common) {
 Determinant determinantStep(std::optional<std::size_t> column, const Matrix& square) {
     Determinant step{column, square, {}, determinant(square)};
     for (const SignedProduct& product : productsOf(square)) {
-        DeterminantTerm term{product.negative, {}, productValue(square, product)};
-        for (std::size_t row = 0; row < square.size(); ++row)
+        DeterminantTerm term{product.negative, {}, {}, productValue(square, product)};
+        for (std::size_t row = 0; row < square.size(); ++row) {
             term.factors.push_back(square[row][product.columns[row]]);
+            term.columns.push_back(product.columns[row]);
+        }
         step.terms.push_back(std::move(term));
     }
     return step;

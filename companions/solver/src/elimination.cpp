@@ -18,17 +18,44 @@ bool stopsAtFalseEquation(const Matrix& system, bool asGiven, std::vector<Step>&
     return false;
 }
 
-void clearFractions(Matrix& system, std::size_t row, std::vector<Step>& steps) {
-    mpz_class common = 1;
-    for (const mpq_class& entry : system[row]) common = lcm(common, entry.get_den());
-    if (common == 1) return;
+// The least k for which value·10^k is whole; the value has an exact decimal, as a typed decimal
+// has.
+unsigned long decimalPlaces(const mpq_class& value) {
+    mpz_class odd;
+    const auto fives = mpz_remove(odd.get_mpz_t(), value.get_den_mpz_t(), mpz_class(5).get_mpz_t());
+    return std::max(static_cast<unsigned long>(mpz_scan1(value.get_den_mpz_t(), 0)),
+                    static_cast<unsigned long>(fives));
+}
+
+// Decimals are cleared by a power of ten, as on paper, and fractions by their denominators.
+void clearFractions(Matrix& system, std::size_t row, const std::vector<Notation>& typed,
+                    std::vector<Step>& steps) {
+    mpz_class denominators = 1;
+    unsigned long places = 0;
+    bool decimals = false;
+    bool fractions = false;
+    for (std::size_t j = 0; j < system[row].size(); ++j) {
+        const mpq_class& entry = system[row][j];
+        if (entry.get_den() == 1) continue;
+        if (typed[j] == Notation::Decimal) {
+            decimals = true;
+            places = std::max(places, decimalPlaces(entry));
+        } else {
+            fractions = true;
+            denominators = lcm(denominators, entry.get_den());
+        }
+    }
+    if (!decimals && !fractions) return;
+    mpz_class common;
+    mpz_ui_pow_ui(common.get_mpz_t(), 10, places);
+    common = lcm(common, denominators);
     // Each product is an integer: dividing the multiple first spares reducing a fraction.
     for (mpq_class& entry : system[row]) {
         mpz_class multiple;
         mpz_divexact(multiple.get_mpz_t(), common.get_mpz_t(), entry.get_den_mpz_t());
         entry = mpq_class(entry.get_num() * multiple);
     }
-    steps.emplace_back(ClearFractions{row, common, system});
+    steps.emplace_back(ClearFractions{row, common, decimals, fractions, system});
 }
 
 // Divides an equation of integers by their common factor, taking the sign that makes its
@@ -92,11 +119,18 @@ bool hasUnknowns(const Row& equation) {
                        [](const mpq_class& entry) { return entry != 0; });
 }
 
-Elimination eliminate(Matrix augmented, std::vector<Step>& steps) {
+bool isIsolated(const Row& equation, std::size_t column) {
+    for (std::size_t j = 0; j + 1 < equation.size(); ++j) {
+        if (equation[j] != (j == column ? 1 : 0)) return false;
+    }
+    return true;
+}
+
+Elimination eliminate(Matrix augmented, const NotationMatrix& typed, std::vector<Step>& steps) {
     steps.emplace_back(WriteSystem{augmented});
     if (stopsAtFalseEquation(augmented, true, steps)) return {augmented, true};
     for (std::size_t row = 0; row < augmented.size(); ++row) {
-        clearFractions(augmented, row, steps);
+        clearFractions(augmented, row, typed[row], steps);
         simplify(augmented, row, steps);
     }
     std::size_t pivotRow = 0;

@@ -1,16 +1,19 @@
 #include "general_solution.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <utility>
 
+#include "elimination.h"
+#include "function_arithmetic.h"
+
 namespace linear {
 namespace {
 
-// The columns in the order they are tried as pivots: a pivot's unknown is the one written in
-// terms of the others.
+// The order in which an equation's unknowns are tried as the one it is solved for.
 constexpr std::array<std::size_t, 2> TwoUnknownsOrder{1, 0};
 constexpr std::array<std::size_t, 3> ThreeUnknownsOrder{0, 1, 2};
 
@@ -19,48 +22,57 @@ std::span<const std::size_t> pivotOrder(std::size_t unknowns) {
     return ThreeUnknownsOrder;
 }
 
-// Gauss-Jordan reduction over the columns in `order`; returns the pivot row of each column.
-std::vector<std::optional<std::size_t>> reduce(Matrix& system, std::span<const std::size_t> order) {
-    std::vector<std::optional<std::size_t>> pivotRows(order.size());
-    std::size_t next = 0;
-    for (const std::size_t column : order) {
-        std::size_t row = next;
-        while (row < system.size() && system[row][column] == 0) ++row;
-        if (row == system.size()) continue;
-        std::swap(system[row], system[next]);
-        const mpq_class pivot = system[next][column];
-        for (mpq_class& entry : system[next]) entry /= pivot;
-        for (std::size_t other = 0; other < system.size(); ++other) {
-            const mpq_class factor = system[other][column];
-            if (other == next || factor == 0) continue;
-            for (std::size_t j = 0; j < system[other].size(); ++j)
-                system[other][j] -= factor * system[next][j];
-        }
-        pivotRows[column] = next++;
+// In an echelon form the first in ThreeUnknownsOrder is the leading unknown, and with two
+// unknowns a single equation is left: no two equations are solved for the same unknown.
+std::size_t solvedFor(const Row& equation, std::span<const std::size_t> order) {
+    return *std::find_if(order.begin(), order.end(),
+                         [&equation](std::size_t column) { return equation[column] != 0; });
+}
+
+IsolateUnknown isolate(const Matrix& echelon, std::size_t row, std::size_t column,
+                       const std::vector<VariableExpression>& found) {
+    const Row& equation = echelon[row];
+    const std::size_t unknowns = equation.size() - 1;
+    IsolateUnknown step{row,
+                        column,
+                        equation,
+                        std::vector<std::optional<VariableExpression>>(unknowns),
+                        constantFunction(equation[unknowns], unknowns),
+                        {}};
+    for (std::size_t j = 0; j < unknowns; ++j) {
+        if (j == column || equation[j] == 0) continue;
+        step.known[j] = found[j];
+        addMultiple(step.rest, -equation[j], asFunction(found[j], j));
     }
-    return pivotRows;
+    step.value = constantFunction(0, unknowns);
+    addMultiple(step.value, mpq_class(1) / equation[column], step.rest);
+    return step;
 }
 
 }  // namespace
 
-std::vector<VariableExpression> generalSolution(const Matrix& echelon) {
-    Matrix reduced = echelon;
+std::vector<VariableExpression> generalSolution(const Matrix& echelon, std::vector<Step>& steps) {
     const std::size_t unknowns = echelon.front().size() - 1;
-    const std::vector<std::optional<std::size_t>> pivotRows = reduce(reduced, pivotOrder(unknowns));
+    const std::span<const std::size_t> order = pivotOrder(unknowns);
+    const auto rank =
+        static_cast<std::size_t>(std::count_if(echelon.begin(), echelon.end(), hasUnknowns));
+    std::vector<bool> solved(unknowns, false);
+    for (std::size_t row = 0; row < rank; ++row) solved[solvedFor(echelon[row], order)] = true;
 
-    std::vector<VariableExpression> expressions(unknowns);
+    std::vector<VariableExpression> found(unknowns, {true, 0, std::vector<mpq_class>(unknowns)});
+    FreeUnknowns free{rank, {}};
     for (std::size_t column = 0; column < unknowns; ++column) {
-        VariableExpression& expression = expressions[column];
-        expression.coefficients.assign(unknowns, 0);
-        expression.free = !pivotRows[column];
-        if (expression.free) continue;
-        const Row& equation = reduced[*pivotRows[column]];
-        expression.constant = equation[unknowns];
-        for (std::size_t j = 0; j < unknowns; ++j) {
-            if (!pivotRows[j]) expression.coefficients[j] = -equation[j];
-        }
+        if (!solved[column]) free.columns.push_back(column);
     }
-    return expressions;
+    steps.emplace_back(std::move(free));
+    for (std::size_t row = rank; row-- > 0;) {
+        const std::size_t column = solvedFor(echelon[row], order);
+        IsolateUnknown step = isolate(echelon, row, column, found);
+        found[column] = step.value;
+        if (!isIsolated(echelon[row], column)) steps.emplace_back(std::move(step));
+    }
+    steps.emplace_back(GeneralSolution{found});
+    return found;
 }
 
 }  // namespace linear

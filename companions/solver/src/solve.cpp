@@ -10,36 +10,41 @@
 #include "cramer.h"
 #include "elimination.h"
 #include "general_solution.h"
+#include "verification.h"
 
 namespace linear {
 namespace {
 
-void traceUndetermined(const Matrix& echelon, const std::vector<VariableExpression>& general,
-                       std::vector<Step>& steps) {
+void traceTrueEquations(const Matrix& echelon, std::vector<Step>& steps) {
     TrueEquations alwaysTrue;
     for (std::size_t row = 0; row < echelon.size(); ++row) {
         if (!hasUnknowns(echelon[row])) alwaysTrue.rows.push_back(row);
     }
-    if (!alwaysTrue.rows.empty()) steps.emplace_back(alwaysTrue);
-    steps.emplace_back(GeneralSolution{echelon.size() - alwaysTrue.rows.size(), general});
+    if (!alwaysTrue.rows.empty()) steps.emplace_back(std::move(alwaysTrue));
 }
 
-void requireShape(const Matrix& augmented) {
-    const std::size_t n = augmented.size();
+void requireShape(const TypedSystem& typed) {
+    const std::size_t n = typed.values.size();
     if (n != 2 && n != 3) throw std::invalid_argument("a system has two or three equations");
-    for (const Row& equation : augmented) {
+    for (const Row& equation : typed.values) {
         if (equation.size() != n + 1)
             throw std::invalid_argument(
                 "each equation has one coefficient per unknown and a constant");
     }
+    const auto shaped = [n](const std::vector<Notation>& row) { return row.size() == n + 1; };
+    if (typed.notation.size() != n ||
+        !std::all_of(typed.notation.begin(), typed.notation.end(), shaped))
+        throw std::invalid_argument("each entry has a notation");
 }
 
 }  // namespace
 
-Solution solveSystem(const Matrix& augmented) {
-    requireShape(augmented);
+Solution solveSystem(const TypedSystem& typed) {
+    requireShape(typed);
+    const Matrix& augmented = typed.values;
     Solution solution;
-    const Elimination elimination = eliminate(augmented, solution.elimination);
+    solution.notation = typed.notation;
+    const Elimination elimination = eliminate(augmented, typed.notation, solution.elimination);
     const Matrix& echelon = elimination.system;
     const auto rank =
         static_cast<std::size_t>(std::count_if(echelon.begin(), echelon.end(), hasUnknowns));
@@ -52,13 +57,19 @@ Solution solveSystem(const Matrix& augmented) {
         // Full rank: D is not zero, and Cramer's quotients are the values.
         solution.values = std::get<CramerQuotients>(cramer.steps.back()).values;
         traceBackSubstitution(echelon, solution.values, solution.elimination);
+        traceVerification(augmented, solution.values, solution.verification);
     } else {
         solution.kind = SolutionKind::Infinite;
-        solution.general = generalSolution(echelon);
-        traceUndetermined(echelon, solution.general, solution.elimination);
+        traceTrueEquations(echelon, solution.elimination);
+        solution.general = generalSolution(echelon, solution.elimination);
+        traceVerification(augmented, solution.general, solution.verification);
     }
     solution.cramer = std::move(cramer.steps);
     return solution;
+}
+
+Solution solveSystem(const Matrix& augmented) {
+    return solveSystem(TypedSystem{augmented, notationOfValues(augmented)});
 }
 
 }  // namespace linear

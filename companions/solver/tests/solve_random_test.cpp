@@ -1,7 +1,7 @@
 // Random small systems, from a fixed seed, judged against an independent statement of the rule:
 // the ranks of the coefficient and augmented matrices, computed from their minors, decide the
 // kind (Rouché-Capelli), and any claimed solution must satisfy every equation. Every operation
-// of the trace is re-done on the system before it.
+// of the trace is re-done on the system before it, and the check of the solution added up.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -40,7 +40,11 @@ TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation) {
 
         if (coefficientRank < augmentedRank) {
             EXPECT_EQ(solution.kind, linear::SolutionKind::None);
-        } else if (coefficientRank == n) {
+            EXPECT_TRUE(solution.verification.empty());
+            continue;
+        }
+        trace_replay::checkVerification(system, solution.verification);
+        if (coefficientRank == n) {
             ASSERT_EQ(solution.kind, linear::SolutionKind::Unique);
             EXPECT_TRUE(test_support::satisfiesEvery(system, solution.values));
         } else {

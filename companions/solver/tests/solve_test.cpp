@@ -16,6 +16,7 @@
 namespace {
 
 using linear::Matrix;
+using linear::Row;
 using linear::Solution;
 using linear::SolutionKind;
 
@@ -30,6 +31,7 @@ struct UniqueCase {
     std::vector<std::vector<std::string>> system;
     std::vector<std::string> values;
     bool needsSwap;
+    std::size_t backSubstitutions;  // the equations not left as "unknown = c"
 };
 
 void PrintTo(const UniqueCase& c, std::ostream* out) {
@@ -47,20 +49,28 @@ TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
         EXPECT_EQ(solution.values[j], rational(GetParam().values[j])) << "unknown " << j;
     EXPECT_NE(solution.determinant, 0);
     EXPECT_EQ(anyStepIs<linear::SwapEquations>(solution.elimination), GetParam().needsSwap);
-    trace_replay::checkElimination(system, solution.elimination);
+    const Matrix echelon = trace_replay::checkElimination(system, solution.elimination);
     trace_replay::checkDeterminants(solution.cramer);
+    trace_replay::checkVerification(system, solution.verification);
 
-    // Back substitution finds the unknowns from the last up, ending with the values.
-    std::vector<mpq_class> found(solution.values.size());
-    std::size_t expectedRow = solution.values.size();
+    // Back substitution finds the unknowns from the last up, ending with the values; an equation
+    // that already reads "unknown = c" is not written again.
+    std::vector<std::size_t> rows;
     for (const linear::Step& step : solution.elimination) {
         if (const auto* back = std::get_if<linear::BackSubstitution>(&step)) {
-            EXPECT_EQ(back->row, --expectedRow);
-            found[back->row] = back->value;
+            rows.push_back(back->row);
+            EXPECT_EQ(back->value, solution.values[back->row]);
         }
     }
-    EXPECT_EQ(expectedRow, 0U);
-    EXPECT_EQ(found, solution.values);
+    std::vector<std::size_t> expectedRows;
+    for (std::size_t row = solution.values.size(); row-- > 0;) {
+        Row isolated(solution.values.size() + 1, 0);
+        isolated[row] = 1;
+        isolated.back() = solution.values[row];
+        if (echelon[row] != isolated) expectedRows.push_back(row);
+    }
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_EQ(rows.size(), GetParam().backSubstitutions);
 
     // Cramer's last step divides each determinant by D and ends with the same values.
     const auto* quotients = std::get_if<linear::CramerQuotients>(&solution.cramer.back());
@@ -74,37 +84,46 @@ TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, UniqueSolution,
     testing::Values(
-        UniqueCase{"TwoSimple", {{"1", "1", "111"}, {"1", "-1", "33"}}, {"72", "39"}, false},
+        UniqueCase{"TwoSimple", {{"1", "1", "111"}, {"1", "-1", "33"}}, {"72", "39"}, false, 1},
+        UniqueCase{"TwoFractionalAnswer",
+                   {{"2", "3", "8"}, {"1", "-1/2", "3/2"}},
+                   {"17/8", "5/4"},
+                   false,
+                   2},
+        UniqueCase{"TwoZeroLeadingPivot", {{"0", "2", "4"}, {"3", "1", "5"}}, {"1", "2"}, true, 1},
         UniqueCase{
-            "TwoFractionalAnswer", {{"2", "3", "8"}, {"1", "-1/2", "3/2"}}, {"17/8", "5/4"}, false},
-        UniqueCase{"TwoZeroLeadingPivot", {{"0", "2", "4"}, {"3", "1", "5"}}, {"1", "2"}, true},
-        UniqueCase{
-            "TwoZeroCoefficients", {{"5", "0", "-10"}, {"0", "-4", "2"}}, {"-2", "-1/2"}, false},
+            "TwoZeroCoefficients", {{"5", "0", "-10"}, {"0", "-4", "2"}}, {"-2", "-1/2"}, false, 1},
         UniqueCase{"TwoDecimalsAndFractions",
                    {{"1/2", "5/2", "1"}, {"3", "-1", "2/3"}},
                    {"1/3", "1/3"},
-                   false},
+                   false,
+                   2},
         UniqueCase{"TwoBeyond64Bits",
                    {{"123456789012345678901", "-98765432109876543210", "567901231256790123123"},
                     {"55555555555555555555", "77777777777777777777", "11111111111111111111"}},
                    {"3", "-2"},
-                   false},
+                   false,
+                   1},
         UniqueCase{"ThreeSimple",
                    {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
                    {"12", "7/2", "37/2"},
-                   false},
+                   false,
+                   3},
         UniqueCase{"ThreeZeroLeadingPivot",
                    {{"0", "1", "1", "5"}, {"1", "0", "1", "4"}, {"1", "1", "0", "3"}},
                    {"1", "2", "3"},
-                   true},
+                   true,
+                   2},
         UniqueCase{"ThreeZeroMiddlePivot",
                    {{"1", "1", "1", "6"}, {"1", "1", "2", "9"}, {"2", "3", "1", "13"}},
                    {"-1", "4", "3"},
-                   true},
+                   true,
+                   2},
         UniqueCase{"ThreeDiagonal",
                    {{"2", "0", "0", "1"}, {"0", "-3", "0", "1"}, {"0", "0", "7", "0"}},
                    {"1/2", "-1/3", "0"},
-                   false},
+                   false,
+                   2},
         UniqueCase{"ThreeBeyond64Bits",
                    {{"9223372036854775807", "1", "-9223372036854775808", "1"},
                     {"2", "9223372036854775807", "3", "2"},
@@ -115,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "392318858461667547356919176164423379485585259420723445764",
                     "127605887595351923729590187510502260741/"
                     "392318858461667547356919176164423379485585259420723445764"},
-                   false}));
+                   false,
+                   3}));
 
 struct NoneCase {
     const char* name;
@@ -153,6 +173,7 @@ TEST_P(NoSolution, StopsAtTheFirstFalseEquation) {
     EXPECT_TRUE(trace_replay::withoutUnknowns(last[verdict->row]));
     EXPECT_EQ(last[verdict->row].back(), verdict->constant);
     EXPECT_TRUE(std::holds_alternative<linear::CramerNotApplicable>(solution.cramer.back()));
+    EXPECT_TRUE(solution.verification.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +206,8 @@ struct InfiniteCase {
     std::vector<std::vector<std::string>> system;
     // Per unknown: empty when it is free, else the constant and the coefficient of each unknown.
     std::vector<std::vector<std::string>> expected;
-    std::size_t remaining;  // equations left with unknowns
+    std::size_t remaining;   // equations left with unknowns
+    std::size_t isolations;  // of them, those not left as "unknown = c"
 };
 
 void PrintTo(const InfiniteCase& c, std::ostream* out) {
@@ -199,9 +221,28 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
     const Solution solution = linear::solveSystem(system);
     ASSERT_EQ(solution.kind, SolutionKind::Infinite);
     trace_replay::checkElimination(system, solution.elimination);
+    trace_replay::checkVerification(system, solution.verification);
     const auto* general = std::get_if<linear::GeneralSolution>(&solution.elimination.back());
     ASSERT_TRUE(general);
-    EXPECT_EQ(general->remaining, GetParam().remaining);
+    EXPECT_EQ(general->unknowns.size(), solution.general.size());
+    const auto free = std::find_if(solution.elimination.begin(), solution.elimination.end(),
+                                   [](const linear::Step& step) {
+                                       return std::holds_alternative<linear::FreeUnknowns>(step);
+                                   });
+    ASSERT_NE(free, solution.elimination.end());
+    EXPECT_EQ(std::get<linear::FreeUnknowns>(*free).remaining, GetParam().remaining);
+    // Each equation left is solved for one unknown, from the last up, by a step unless it
+    // already reads "unknown = c".
+    std::size_t isolated = 0;
+    std::size_t lastRow = GetParam().remaining;
+    for (auto step = free; step != solution.elimination.end(); ++step) {
+        if (const auto* isolation = std::get_if<linear::IsolateUnknown>(&*step)) {
+            EXPECT_LT(isolation->row, lastRow);
+            lastRow = isolation->row;
+            ++isolated;
+        }
+    }
+    EXPECT_EQ(isolated, GetParam().isolations);
     ASSERT_EQ(solution.general.size(), GetParam().expected.size());
     for (std::size_t j = 0; j < solution.general.size(); ++j) {
         const linear::VariableExpression& expression = solution.general[j];
@@ -241,36 +282,135 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, InfinitelyMany,
     testing::Values(
-        InfiniteCase{"TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {{}, {"2", "-1", "0"}}, 1},
+        InfiniteCase{
+            "TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {{}, {"2", "-1", "0"}}, 1, 1},
         InfiniteCase{"TwoFractionalSlope",
                      {{"2", "3", "5"}, {"4", "6", "10"}},
                      {{}, {"5/3", "-2/3", "0"}},
+                     1,
+                     1},
+        InfiniteCase{"TwoUnknownFirst",
+                     {{"1", "-2", "3"}, {"2", "-4", "6"}},
+                     {{}, {"-3/2", "1/2", "0"}},
+                     1,
                      1},
         InfiniteCase{
-            "TwoUnknownFirst", {{"1", "-2", "3"}, {"2", "-4", "6"}}, {{}, {"-3/2", "1/2", "0"}}, 1},
-        InfiniteCase{"TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {{"2", "0", "0"}, {}}, 1},
-        InfiniteCase{"TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {{}, {"2", "0", "0"}}, 1},
-        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {{}, {}}, 0},
+            "TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {{"2", "0", "0"}, {}}, 1, 0},
+        InfiniteCase{
+            "TwoWithoutX", {{"0", "3", "6"}, {"0", "1", "2"}}, {{}, {"2", "0", "0"}}, 1, 0},
+        InfiniteCase{"TwoAllZero", {{"0", "0", "0"}, {"0", "0", "0"}}, {{}, {}}, 0, 0},
         InfiniteCase{"ThreeRankTwo",
                      {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
                      {{"0", "0", "0", "1"}, {"3", "0", "0", "-2"}, {}},
+                     2,
                      2},
         InfiniteCase{"ThreeUnknownFirst",
                      {{"1", "0", "-1", "-2"}, {"0", "1", "1", "5"}, {"1", "1", "0", "3"}},
                      {{"-2", "0", "0", "1"}, {"5", "0", "0", "-1"}, {}},
+                     2,
                      2},
         InfiniteCase{"ThreeMiddleFree",
                      {{"1", "1", "1", "3"}, {"2", "2", "3", "7"}, {"0", "0", "2", "2"}},
                      {{"2", "0", "-1", "0"}, {}, {"1", "0", "0", "0"}},
-                     2},
+                     2,
+                     1},
         InfiniteCase{"ThreeRankOne",
                      {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"-1/2", "-1", "-3/2", "-3"}},
                      {{"6", "0", "-2", "-3"}, {}, {}},
+                     1,
                      1},
         InfiniteCase{"ThreeAllZero",
                      {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
                      {{}, {}, {}},
+                     0,
                      0}));
+
+// How an equation is cleared depends on how its entries were typed: decimals by a power of ten,
+// fractions by their denominators.
+struct ClearCase {
+    const char* name;
+    std::vector<std::string> equation;  // the first of two; the second is x + y = 3
+    std::vector<linear::Notation> typed;
+    std::string factor;  // empty where the equation is whole
+    bool decimals;
+    bool fractions;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClearedAsTyped : public testing::TestWithParam<ClearCase> {};
+
+TEST_P(ClearedAsTyped, ByAPowerOfTenForDecimals) {
+    using enum linear::Notation;
+    const ClearCase& c = GetParam();
+    const linear::TypedSystem typed{matrix({c.equation, {"1", "1", "3"}}),
+                                    {c.typed, {Integer, Integer, Integer}}};
+    const Solution solution = linear::solveSystem(typed);
+    trace_replay::checkElimination(typed.values, solution.elimination);
+    const auto cleared = std::find_if(
+        solution.elimination.begin(), solution.elimination.end(), [](const linear::Step& step) {
+            return std::holds_alternative<linear::ClearFractions>(step);
+        });
+    if (c.factor.empty()) {
+        EXPECT_EQ(cleared, solution.elimination.end());
+        return;
+    }
+    ASSERT_NE(cleared, solution.elimination.end());
+    const auto& step = std::get<linear::ClearFractions>(*cleared);
+    EXPECT_EQ(step.row, 0U);
+    EXPECT_EQ(step.factor.get_str(10), c.factor);
+    EXPECT_EQ(step.decimals, c.decimals);
+    EXPECT_EQ(step.fractions, c.fractions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, ClearedAsTyped,
+    testing::Values(
+        ClearCase{"Decimals",
+                  {"5/2", "1/2", "5/4"},
+                  {linear::Notation::Decimal, linear::Notation::Decimal, linear::Notation::Decimal},
+                  "100",
+                  true,
+                  false},
+        // the same values typed as fractions: 4 is enough
+        ClearCase{
+            "Fractions",
+            {"5/2", "1/2", "5/4"},
+            {linear::Notation::Fraction, linear::Notation::Fraction, linear::Notation::Fraction},
+            "4",
+            false,
+            true},
+        ClearCase{
+            "DecimalAndFraction",
+            {"1/2", "1/3", "1"},
+            {linear::Notation::Decimal, linear::Notation::Fraction, linear::Notation::Integer},
+            "30",
+            true,
+            true},
+        // "2,0" is whole: only the fraction is cleared
+        ClearCase{"WholeDecimal",
+                  {"2", "1/2", "1"},
+                  {linear::Notation::Decimal, linear::Notation::Fraction, linear::Notation::Blank},
+                  "2",
+                  false,
+                  true},
+        ClearCase{"Whole",
+                  {"2", "-4", "0"},
+                  {linear::Notation::Decimal, linear::Notation::Integer, linear::Notation::Blank},
+                  "",
+                  false,
+                  false}));
+
+// A form with nothing typed in it is no system yet; a zero typed is one.
+TEST(TypedSystem, IsBlankOnlyWhereNothingIsTyped) {
+    using enum linear::Notation;
+    const Matrix zeros = matrix({{"0", "0", "0"}, {"0", "0", "0"}});
+    EXPECT_TRUE(linear::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Blank, Blank}}}));
+    EXPECT_FALSE(linear::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Integer, Blank}}}));
+    EXPECT_FALSE(linear::isBlank({zeros, linear::notationOfValues(zeros)}));
+}
 
 TEST(SolveSystem, RejectsOtherShapes) {
     const std::array<Matrix, 4> shapes{
@@ -284,6 +424,8 @@ TEST(SolveSystem, RejectsOtherShapes) {
     };
     for (const Matrix& shape : shapes)
         EXPECT_THROW(linear::solveSystem(shape), std::invalid_argument);
+    const Matrix square = matrix({{"1", "1", "2"}, {"1", "-1", "0"}});
+    EXPECT_THROW(linear::solveSystem(linear::TypedSystem{square, {}}), std::invalid_argument);
 }
 
 }  // namespace

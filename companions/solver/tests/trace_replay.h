@@ -1,6 +1,7 @@
 // Re-does every operation of an elimination trace on the system before it, independently of the
-// solver, so a test can check that each recorded system is the one the operation gives, and
-// that each back-substitution and determinant adds up.
+// solver, so a test can check that each recorded system is the one the operation gives, that
+// each back-substitution, general solution, determinant and check adds up, and that an entry
+// that is not whole stands where it was typed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,14 +52,81 @@ struct Replay {
     void operator()(const Other&) const {}
 };
 
+inline mpq_class quotient(const mpz_class& numerator, const mpz_class& denominator) {
+    mpq_class value(numerator, denominator);
+    value.canonicalize();
+    return value;
+}
+
+// Each stage of a sum worked out on paper, and that it adds up to `expected`.
+inline void checkSum(const linear::FractionSum& sum, const mpq_class& expected) {
+    mpq_class total = 0;
+    ASSERT_EQ(sum.numerators.size(), sum.terms.size());
+    for (std::size_t k = 0; k < sum.terms.size(); ++k) {
+        total += sum.terms[k];
+        EXPECT_EQ(sum.denominator % sum.terms[k].get_den(), 0) << "term " << k;
+        EXPECT_EQ(quotient(sum.numerators[k], sum.denominator), sum.terms[k]) << "term " << k;
+    }
+    // The least common denominator: no smaller one has every term whole.
+    mpz_class common = 0;
+    for (const mpq_class& term : sum.terms) common = gcd(common, sum.denominator / term.get_den());
+    EXPECT_TRUE(sum.terms.empty() ? sum.denominator == 1 : common == 1);
+    EXPECT_EQ(quotient(sum.numerator, sum.denominator), total);
+    EXPECT_EQ(sum.value, total);
+    EXPECT_EQ(sum.value, expected);
+}
+
+// The unknown `column` of a general solution, the free unknowns given `free`.
+inline mpq_class valueAt(const linear::VariableExpression& unknown, std::size_t column,
+                         const std::vector<mpq_class>& free) {
+    if (unknown.free) return free[column];
+    mpq_class value = unknown.constant;
+    for (std::size_t k = 0; k < free.size(); ++k) value += unknown.coefficients[k] * free[k];
+    return value;
+}
+
+// Choices of the free unknowns at which a general solution's steps are checked.
+inline std::vector<std::vector<mpq_class>> freeChoices(std::size_t unknowns) {
+    std::vector<std::vector<mpq_class>> choices;
+    for (const long seed : {0L, 1L, -7L}) {
+        std::vector<mpq_class>& choice = choices.emplace_back();
+        for (std::size_t k = 0; k < unknowns; ++k)
+            choice.push_back(quotient(seed * static_cast<long>(k + 2) + 1, 3));
+    }
+    return choices;
+}
+
+inline void checkIsolation(const linear::IsolateUnknown& step) {
+    const std::size_t n = step.known.size();
+    EXPECT_NE(step.equation[step.column], 0);
+    EXPECT_FALSE(step.known[step.column]);
+    for (const std::vector<mpq_class>& free : freeChoices(n)) {
+        mpq_class rest = step.equation[n];
+        for (std::size_t j = 0; j < n; ++j) {
+            EXPECT_EQ(step.known[j].has_value(), j != step.column && step.equation[j] != 0);
+            if (step.known[j]) rest -= step.equation[j] * valueAt(*step.known[j], j, free);
+        }
+        EXPECT_EQ(valueAt(step.rest, step.column, free), rest);
+        EXPECT_EQ(step.equation[step.column] * valueAt(step.value, step.column, free), rest);
+    }
+}
+
 // Checks the elimination steps against `given`; returns the last system recorded.
 inline linear::Matrix checkElimination(const linear::Matrix& given,
                                        const std::vector<linear::Step>& steps) {
     linear::Matrix system = given;
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
         std::visit(Replay{system}, steps[i]);
         if (const linear::Matrix* recorded = recordedSystem(steps[i])) {
-            EXPECT_EQ(*recorded, system) << "step " << i + 1;
+            EXPECT_EQ(*recorded, system);
+            for (std::size_t row = 0; row < system.size(); ++row) {
+                for (std::size_t j = 0; j < system[row].size(); ++j) {
+                    if (system[row][j].get_den() != 1) {
+                        EXPECT_EQ(system[row][j], given[row][j]) << "not as typed";
+                    }
+                }
+            }
         }
         if (const auto* back = std::get_if<linear::BackSubstitution>(&steps[i])) {
             const std::size_t n = back->known.size();
@@ -68,11 +136,48 @@ inline linear::Matrix checkElimination(const linear::Matrix& given,
                     rest -= back->equation[j] * *back->known[j];
                 }
             }
-            EXPECT_EQ(back->rest, rest) << "step " << i + 1;
-            EXPECT_EQ(back->equation[back->row] * back->value, back->rest) << "step " << i + 1;
+            checkSum(back->rest, rest);
+            EXPECT_EQ(back->equation[back->row] * back->value, rest);
         }
+        if (const auto* isolation = std::get_if<linear::IsolateUnknown>(&steps[i]))
+            checkIsolation(*isolation);
     }
     return system;
+}
+
+// Every equation of `given` with unknowns checked, in order, each adding up to its constant.
+inline void checkVerification(const linear::Matrix& given, const std::vector<linear::Step>& steps) {
+    std::vector<std::size_t> checked;
+    for (const linear::Step& step : steps) {
+        if (const auto* values = std::get_if<linear::CheckValues>(&step)) {
+            checked.push_back(values->row);
+            EXPECT_EQ(values->equation, given[values->row]);
+            mpq_class left = 0;
+            for (std::size_t j = 0; j < values->values.size(); ++j)
+                left += values->equation[j] * values->values[j];
+            checkSum(values->left, left);
+            EXPECT_EQ(left, values->equation.back());
+        } else if (const auto* general = std::get_if<linear::CheckGeneralSolution>(&step)) {
+            checked.push_back(general->row);
+            EXPECT_EQ(general->equation, given[general->row]);
+            for (const std::vector<mpq_class>& free : freeChoices(general->unknowns.size())) {
+                mpq_class left = 0;
+                for (std::size_t j = 0; j < general->unknowns.size(); ++j)
+                    left += general->equation[j] * valueAt(general->unknowns[j], j, free);
+                EXPECT_EQ(valueAt(general->left, 0, free), left);
+                EXPECT_EQ(left, general->equation.back());
+            }
+        } else {
+            ADD_FAILURE() << "a check holds only CheckValues or CheckGeneralSolution";
+        }
+    }
+    std::vector<std::size_t> withUnknowns;
+    for (std::size_t row = 0; row < given.size(); ++row) {
+        if (std::any_of(given[row].begin(), given[row].end() - 1,
+                        [](const mpq_class& entry) { return entry != 0; }))
+            withUnknowns.push_back(row);
+    }
+    EXPECT_EQ(checked, withUnknowns);
 }
 
 // "0 = c": an equation without unknowns.

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "application/scrolling_when_smaller.h"
 #include "coefficient_field.h"
@@ -298,7 +299,9 @@ void SystemWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SystemWindow::solve() {
-    linear::Matrix system(m_unknowns, linear::Row(m_unknowns + 1));
+    linear::TypedSystem system{
+        linear::Matrix(m_unknowns, linear::Row(m_unknowns + 1)),
+        linear::NotationMatrix(m_unknowns, std::vector<linear::Notation>(m_unknowns + 1))};
     QStringList errors;
     QLineEdit* firstInvalid = nullptr;
     for (std::size_t index = 0; index < m_fields.size(); ++index) {
@@ -313,7 +316,16 @@ void SystemWindow::solve() {
             firstInvalid = firstInvalid ? firstInvalid : field;
             continue;
         }
-        system[index / (m_unknowns + 1)][index % (m_unknowns + 1)] = std::get<mpq_class>(reading);
+        const auto& [value, notation] = std::get<linear::Coefficient>(reading);
+        const std::size_t row = index / (m_unknowns + 1);
+        const std::size_t column = index % (m_unknowns + 1);
+        system.values[row][column] = value;
+        system.notation[row][column] = notation;
+    }
+    // Nothing typed is no system yet: the student is sent to the first field, as for a refusal.
+    if (!firstInvalid && linear::isBlank(system)) {
+        errors << toQString(linear::blankSystemSentence());
+        firstInvalid = m_fields.front();
     }
     if (firstInvalid) {
         showAnswer(QString(), QString());

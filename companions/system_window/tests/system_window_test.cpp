@@ -121,6 +121,9 @@ private slots:
     void namesItself();
     void solvesOnEnter_data();
     void solvesOnEnter();
+    void typedFormReachesTheSteps();
+    void emptyFieldsAskForTheCoefficients_data();
+    void emptyFieldsAskForTheCoefficients();
     void invalidFieldStopsTheSolving_data();
     void invalidFieldStopsTheSolving();
     void tabFollowsTheRows_data();
@@ -182,7 +185,8 @@ void TestSystemWindow::solvesOnEnter_data() {
     QTest::newRow("bivalo, infinitely many")
         << 2 << QStringList{"1", "1", "2", "3", "3", "6"} << 1
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita x é livre: pode ter qualquer valor.\ny = 2 − x\nS = {(x, 2 − x) : x ∈ ℝ}";
+           "A incógnita x é livre: x = α, com α real qualquer.\ny = 2 − α\n"
+           "S = {(α, 2 − α) : α ∈ ℝ}";
     QTest::newRow("trivalo, one solution")
         << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
         << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
@@ -190,8 +194,8 @@ void TestSystemWindow::solvesOnEnter_data() {
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita z é livre: pode ter qualquer valor.\nx = z\ny = 3 − 2z\n"
-           "S = {(z, 3 − 2z, z) : z ∈ ℝ}";
+           "A incógnita z é livre: z = α, com α real qualquer.\nx = α\ny = 3 − 2α\n"
+           "S = {(α, 3 − 2α, α) : α ∈ ℝ}";
 }
 
 void TestSystemWindow::solvesOnEnter() {
@@ -210,10 +214,13 @@ void TestSystemWindow::solvesOnEnter() {
     const QString text = copied(window);
     QVERIFY(text.startsWith(answer + QStringLiteral("\n\nMétodo da eliminação (escalonamento)\n")));
     QVERIFY(text.contains(QStringLiteral("\nRegra de Cramer\n")));
+    QCOMPARE(text.contains(QStringLiteral("\nVerificação\n")),
+             !answer.startsWith(QStringLiteral("Sistema impossível")));
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
 
     // A screen reader reads the steps item by item, in the order they are copied, each in words:
-    // a heading or sentence as shown where it holds no symbol, a block as it is spoken.
+    // a heading or sentence as shown where it holds no symbol or parameter, a block as it is
+    // spoken.
     const QList<QAccessibleInterface*> items = stepItems(window);
     QStringList read;
     for (const QAccessibleInterface* item : items) read << item->text(QAccessible::Name);
@@ -227,7 +234,7 @@ void TestSystemWindow::solvesOnEnter() {
     }
     QCOMPARE(readTexts.size(), copiedTexts.size());
     for (qsizetype i = 0; i < readTexts.size(); ++i) {
-        if (!copiedTexts[i].contains(QRegularExpression(QStringLiteral("[−=/]|\\bD[xyz]\\b"))))
+        if (!copiedTexts[i].contains(QRegularExpression(QStringLiteral("[−=/αβγ]|\\bD[xyz]\\b"))))
             QCOMPARE(readTexts[i], copiedTexts[i]);
     }
     for (const QString& spoken : read)
@@ -238,6 +245,62 @@ void TestSystemWindow::solvesOnEnter() {
     QVERIFY(read[1].startsWith(QStringLiteral("1. Escreva o sistema")));
     QCOMPARE(items[2]->role(), QAccessible::Equation);
     QVERIFY(read[2].startsWith(QStringLiteral("E₁: ")));
+}
+
+// Decimals are written in the steps, copied and spoken as the student typed them.
+void TestSystemWindow::typedFormReachesTheSteps() {
+    companions::SystemWindow window(2);
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"2,5", "0.5", "1,25", "1", "1", "3"});
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    const QString text = copied(window);
+    QVERIFY(text.contains(QStringLiteral("\n     2,5x + 0,5y = 1,25\n")));
+    QVERIFY(text.contains(QStringLiteral("por 100 para tirar os decimais")));
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    QCOMPARE(items[2]->text(QAccessible::Name),
+             QStringLiteral("E₁: 2,5 x mais 0,5 y igual a 1,25. E₂: x mais y igual a 3."));
+}
+
+void TestSystemWindow::emptyFieldsAskForTheCoefficients_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("answer");  // empty where the fields are asked for
+    QTest::newRow("every field empty") << QStringList{"", "", "", "", "", ""} << QString();
+    QTest::newRow("spaces only") << QStringList{" ", "", "  ", "", "", " "} << QString();
+    QTest::newRow("zeros typed")
+        << QStringList{"0", "", "", "", "", ""}
+        << "Sistema possível e indeterminado: infinitas soluções.\n"
+           "As incógnitas x e y são livres: x = α e y = β, com α e β reais quaisquer.\n"
+           "S = {(α, β) : α, β ∈ ℝ}";
+}
+
+// A form left empty is not solved as the system "0 = 0": the student is asked to fill it, as a
+// screen reader says, and the first field takes the keyboard. A zero typed is a system.
+void TestSystemWindow::emptyFieldsAskForTheCoefficients() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, answer);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, {"1", "1", "111", "1", "-1", "33"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QVERIFY(!answerOf(window).isEmpty());
+
+    typeSystem(fields, texts);
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCOMPARE(answerOf(window), answer);
+    const QString notice = window.findChild<QLabel*>("ErrorLabel")->text();
+    if (!answer.isEmpty()) {
+        QVERIFY(notice.isEmpty());
+        QVERIFY(typesetBlocks(window) > 0);
+        return;
+    }
+    QCOMPARE(notice, QStringLiteral("Todos os campos estão vazios: preencha os coeficientes e os "
+                                    "termos independentes do sistema."));
+    QCOMPARE(typesetBlocks(window), 0);
+    QVERIFY(copied(window).isEmpty());
+    QVERIFY(fields.front()->hasFocus());
+    for (const QLineEdit* field : fields) QVERIFY(!field->property("invalid").toBool());
 }
 
 void TestSystemWindow::invalidFieldStopsTheSolving_data() {
@@ -572,9 +635,9 @@ void TestSystemWindow::outcomeTakesTheKeyboard_data() {
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"}
         << "Sistema possível e indeterminado: infinitas soluções."
-        << "A incógnita z é livre: pode ter qualquer valor.\nx igual a z.\ny igual a 3 menos 2 z.\n"
-           "S igual ao conjunto das ternas ordenadas z; 3 menos 2 z e z, tal que z pertence aos "
-           "reais.";
+        << "A incógnita z é livre: z igual a alfa, com alfa real qualquer.\nx igual a alfa.\n"
+           "y igual a 3 menos 2 alfa.\nS igual ao conjunto das ternas ordenadas alfa; 3 menos 2 "
+           "alfa e alfa, tal que alfa pertence aos reais.";
 }
 
 // Enter takes the keyboard to the answer, a read-only text named by the spoken outcome and values,

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "solver/solution.h"
+#include "wording/number_text.h"
 
 namespace linear {
 namespace {
@@ -19,11 +20,11 @@ Formula digits(const mpz_class& magnitude) {
     return {piece(Piece::Kind::Number, magnitude.get_str(10))};
 }
 
-// A coefficient's magnitude times the unknown: "x", "2x", "(3/4)x" (stacked when typeset).
-Formula magnitudeTerm(const mpq_class& coefficient, std::size_t column) {
+// A coefficient's magnitude times a name: "x", "2x", "(3/4)x" (stacked when typeset), "2,5x".
+Formula magnitudeTerm(const mpq_class& coefficient, const Formula& name, Notation notation) {
     const mpq_class magnitude = abs(coefficient);
-    Formula formula = magnitude == 1 ? Formula{} : number(magnitude);
-    append(formula, unknown(column));
+    Formula formula = magnitude == 1 ? Formula{} : number(magnitude, notation);
+    append(formula, name);
     return formula;
 }
 
@@ -67,31 +68,51 @@ void append(Formula& formula, Formula&& more) {
                    std::make_move_iterator(more.end()));
 }
 
-Formula number(const mpq_class& value) {
+Formula number(const mpq_class& value, Notation notation) {
     Formula formula = value < 0 ? symbol(Minus) : Formula{};
-    if (value.get_den() == 1)
+    if (value.get_den() == 1) {
         append(formula, digits(abs(value.get_num())));
-    else
+    } else if (notation == Notation::Decimal && hasExactDecimal(value)) {
+        const Decimal parts = exactDecimal(value);
+        formula.push_back(piece(Piece::Kind::Number, parts.whole + "," + parts.fraction));
+    } else {
         append(formula, fraction(digits(abs(value.get_num())), digits(value.get_den())));
+    }
     return formula;
 }
 
-Formula factor(const mpq_class& value) {
-    if (value >= 0) return number(value);
+Formula factor(const mpq_class& value, Notation notation) {
+    if (value >= 0) return number(value, notation);
     Formula formula = symbol("(");
-    append(formula, number(value));
+    append(formula, number(value, notation));
     append(formula, symbol(")"));
     return formula;
 }
 
-Formula term(const mpq_class& coefficient, std::size_t column, bool first) {
+Formula term(const mpq_class& coefficient, std::size_t column, bool first, Notation notation) {
+    return term(coefficient, unknown(column), first, notation);
+}
+
+Formula term(const mpq_class& coefficient, const Formula& name, bool first, Notation notation) {
     Formula formula;
     if (first)
         formula = coefficient < 0 ? symbol(Minus) : Formula{};
     else
         formula = symbol(coefficient < 0 ? " \u2212 " : " + ");
-    append(formula, magnitudeTerm(coefficient, column));
+    append(formula, magnitudeTerm(coefficient, name, notation));
     return formula;
+}
+
+Formula parameter(std::size_t index) {
+    return {piece(Piece::Kind::Unknown, std::string(ParameterNames[index]))};
+}
+
+std::vector<Formula> parameterNames(const std::vector<VariableExpression>& unknowns) {
+    std::vector<Formula> names;
+    std::size_t free = 0;
+    for (std::size_t column = 0; column < unknowns.size(); ++column)
+        names.push_back(unknowns[column].free ? parameter(free++) : unknown(column));
+    return names;
 }
 
 Formula leftSide(const Row& equation) {
@@ -109,7 +130,7 @@ Formula equation(const Row& equation) {
     return formula;
 }
 
-Formula expression(const VariableExpression& expression) {
+Formula expression(const VariableExpression& expression, const std::vector<Formula>& names) {
     mpz_class denominator = expression.constant.get_den();
     for (const mpq_class& coefficient : expression.coefficients)
         denominator = lcm(denominator, coefficient.get_den());
@@ -135,7 +156,7 @@ Formula expression(const VariableExpression& expression) {
     for (const auto& [coefficient, column] : terms) {
         const mpq_class written = negated ? mpq_class(-coefficient) : coefficient;
         if (column) {
-            append(sum, term(written, *column, sum.empty()));
+            append(sum, term(written, names[*column], sum.empty()));
         } else if (sum.empty()) {
             append(sum, number(written));
         } else {
@@ -150,16 +171,17 @@ Formula expression(const VariableExpression& expression) {
 }
 
 Formula solutionSet(const std::vector<VariableExpression>& unknowns) {
+    const std::vector<Formula> names = parameterNames(unknowns);
     Formula formula = symbol(SetOpen);
     Formula free;
     for (std::size_t column = 0; column < unknowns.size(); ++column) {
         if (column > 0) append(formula, symbol(SetComma));
         if (unknowns[column].free) {
-            append(formula, unknown(column));
+            append(formula, names[column]);
             if (!free.empty()) append(free, symbol(SetComma));
-            append(free, unknown(column));
+            append(free, names[column]);
         } else {
-            append(formula, expression(unknowns[column]));
+            append(formula, expression(unknowns[column], names));
         }
     }
     append(formula, symbol(SetSuchThat));

@@ -1,5 +1,6 @@
 #include "wording/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -46,6 +47,17 @@ Decimal scientific(const mpq_class& value) {
     return parts;
 }
 
+// The least k with value·10^k whole when the denominator is 2^a·5^b, k = max(a, b); `rest` is
+// what the denominator has besides its twos and fives.
+unsigned long decimalPlaces(const mpz_class& denominator, mpz_class& rest) {
+    const auto twos = static_cast<unsigned long>(mpz_scan1(denominator.get_mpz_t(), 0));
+    mpz_class odd;
+    mpz_tdiv_q_2exp(odd.get_mpz_t(), denominator.get_mpz_t(), twos);
+    const auto fives = static_cast<unsigned long>(
+        mpz_remove(rest.get_mpz_t(), odd.get_mpz_t(), mpz_class(5).get_mpz_t()));
+    return std::max(twos, fives);
+}
+
 }  // namespace
 
 Decimal decimal(const mpq_class& value) {
@@ -63,6 +75,25 @@ Decimal decimal(const mpq_class& value) {
         digits.erase(last == std::string::npos ? 0 : last + 1);
     }
     return {value < 0, mpz_class(rounded / scale).get_str(10), digits, 0, exact};
+}
+
+bool hasExactDecimal(const mpq_class& value) {
+    mpz_class rest;
+    decimalPlaces(value.get_den(), rest);
+    return rest == 1;
+}
+
+// With k places fewest, the scaled numerator ends in no zero.
+Decimal exactDecimal(const mpq_class& value) {
+    mpz_class rest;
+    const unsigned long places = decimalPlaces(value.get_den(), rest);
+    mpz_class scaled;
+    mpz_divexact(scaled.get_mpz_t(), powerOfTen(places).get_mpz_t(), value.get_den_mpz_t());
+    scaled *= abs(value.get_num());
+    std::string digits = scaled.get_str(10);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    const std::size_t point = digits.size() - places;
+    return {value < 0, digits.substr(0, point), digits.substr(point), 0, true};
 }
 
 std::string fractionText(const mpq_class& value) {

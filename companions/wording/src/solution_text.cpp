@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "parameter_text.h"
 #include "word_list.h"
 #include "wording/formula.h"
 #include "wording/number_text.h"
@@ -42,12 +43,13 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
 std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
     std::string text =
         outcomeSentence(SolutionKind::Infinite) + "\n" + freeUnknownsSentence(general);
+    const std::vector<Formula> names = parameterNames(general);
     for (std::size_t column = 0; column < general.size(); ++column) {
         if (!general[column].free)
             text.append("\n")
                 .append(UnknownNames[column])
                 .append(" = ")
-                .append(plainText(expression(general[column])));
+                .append(plainText(expression(general[column], names)));
     }
     return text + "\nS = " + plainText(solutionSet(general));
 }
@@ -162,13 +164,21 @@ std::string outcomeSentence(SolutionKind kind) {
 }
 
 std::string freeUnknownsSentence(const std::vector<VariableExpression>& general) {
+    std::vector<std::size_t> columns;
     std::vector<std::string> free;
     for (std::size_t column = 0; column < general.size(); ++column) {
-        if (general[column].free) free.emplace_back(UnknownNames[column]);
+        if (!general[column].free) continue;
+        columns.push_back(column);
+        free.emplace_back(UnknownNames[column]);
     }
-    return free.size() == 1
-               ? "A incógnita " + free.front() + " é livre: pode ter qualquer valor."
-               : "As incógnitas " + wordList(free) + " são livres: podem ter quaisquer valores.";
+    return (free.size() == 1 ? "A incógnita " + free.front() + " é livre: "
+                             : "As incógnitas " + wordList(free) + " são livres: ") +
+           parameterAssignments(columns) + ".";
+}
+
+std::string blankSystemSentence() {
+    return "Todos os campos estão vazios: preencha os coeficientes e os termos independentes do "
+           "sistema.";
 }
 
 std::string blockText(const Block& block) {

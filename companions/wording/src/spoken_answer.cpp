@@ -53,12 +53,13 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
 }
 
 std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
-    std::string text =
-        outcomeSentence(SolutionKind::Infinite) + "\n" + freeUnknownsSentence(general);
+    std::string text = outcomeSentence(SolutionKind::Infinite) + "\n" +
+                       spokenSentence(freeUnknownsSentence(general));
+    const std::vector<Formula> names = parameterNames(general);
     for (std::size_t column = 0; column < general.size(); ++column) {
         if (!general[column].free)
             text.append("\n")
-                .append(spokenEquality(column, expression(general[column])))
+                .append(spokenEquality(column, expression(general[column], names)))
                 .append(".");
     }
     Formula set = symbol("S = ");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,28 @@ std::vector<Formula> setItems(const Formula& formula, std::size_t& first, std::s
     return items;
 }
 
+bool isSumSign(const Piece& part) {
+    return isSymbol(part, " \u2212 ") || isSymbol(part, " + ");
+}
+
+// Where the parentheses opened at `open` close, when they hold a sum or a fraction of one; else
+// none.
+std::optional<std::size_t> sumClosedAt(const Formula& formula, std::size_t open) {
+    if (!isSymbol(formula[open], "(")) return std::nullopt;
+    std::size_t depth = 0;
+    bool sum = false;
+    for (std::size_t i = open; i < formula.size(); ++i) {
+        const Piece& part = formula[i];
+        if (isSymbol(part, "(")) ++depth;
+        if (isSymbol(part, ")") && --depth == 0) return sum ? std::optional(i) : std::nullopt;
+        const bool fractionOfSum =
+            part.kind == Piece::Kind::Fraction &&
+            std::any_of(part.numerator.begin(), part.numerator.end(), isSumSign);
+        sum = sum || (depth == 1 && (isSumSign(part) || fractionOfSum));
+    }
+    return std::nullopt;
+}
+
 class FormulaSpeaker {
 public:
     explicit FormulaSpeaker(Speech& speech) : m_speech(speech) {}
@@ -78,12 +101,18 @@ public:
             const Piece& part = formula[i];
             switch (part.kind) {
                 case Piece::Kind::Number:
-                case Piece::Kind::Unknown:
                     operand(part.text);
                     break;
+                case Piece::Kind::Unknown: {
+                    const SymbolWords* parameter = leadingParameter(part.text);
+                    operand(parameter ? parameter->words : std::string_view(part.text));
+                    break;
+                }
                 case Piece::Kind::Symbol:
                     if (part.text == SetOpen)
                         solutionSet(formula, i);
+                    else if (const std::optional<std::size_t> close = sumClosedAt(formula, i))
+                        group(formula, i, *close);
                     else
                         symbols(part.text);
                     break;
@@ -97,6 +126,19 @@ public:
     }
 
 private:
+    // Parentheses around a sum change what is heard, and are read: "x menos abre parênteses 5
+    // menos alfa fecha parênteses". `open` is left at the closing one.
+    void group(const Formula& formula, std::size_t& open, std::size_t close) {
+        operation("abre parênteses");
+        m_fractionInTerm = false;
+        pieces(Formula(formula.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                       formula.begin() + static_cast<std::ptrdiff_t>(close)));
+        m_speech.say("fecha parênteses");
+        m_afterOperand = true;
+        m_fractionInTerm = false;
+        open = close;
+    }
+
     void operand(std::string_view words) {
         m_speech.say(words);
         m_afterOperand = true;

@@ -21,11 +21,15 @@ bool isUnknownName(char c) {
                        [c](std::string_view name) { return name.size() == 1 && name[0] == c; });
 }
 
-// Adds `words` with a space on either side, where no space is yet.
+bool isPunctuation(char c) {
+    return c == ',' || c == '.' || c == ':' || c == ';';
+}
+
+// Adds `words` with a space on either side, where no space or punctuation is yet.
 void sayWithin(std::string& spoken, std::string_view words, std::string_view rest) {
     if (!spoken.empty() && spoken.back() != ' ') spoken += ' ';
     spoken += words;
-    if (!rest.empty() && rest.front() != ' ') spoken += ' ';
+    if (!rest.empty() && rest.front() != ' ' && !isPunctuation(rest.front())) spoken += ' ';
 }
 
 }  // namespace
@@ -35,7 +39,9 @@ std::string spokenSentence(std::string_view sentence) {
     for (std::size_t i = 0; i < sentence.size();) {
         const std::string_view rest = sentence.substr(i);
         const char before = i == 0 ? ' ' : sentence[i - 1];
-        if (const SymbolWords* symbol = leadingSymbol(rest)) {
+        const SymbolWords* symbol = leadingSymbol(rest);
+        if (!symbol) symbol = leadingParameter(rest);
+        if (symbol) {
             sayWithin(spoken, symbol->words, rest.substr(symbol->symbol.size()));
             i += symbol->symbol.size();
         } else if (rest.front() == '/' && isDigit(before) && rest.size() > 1 && isDigit(rest[1])) {

@@ -23,9 +23,24 @@ inline constexpr std::array<SymbolWords, 7> SpokenSymbols{{
     {"\u2194", "troca de lugar com"},
 }};
 
+// The parameters of a general solution (ParameterNames in formula.h), read by their names.
+inline constexpr std::array<SymbolWords, 3> SpokenParameters{{
+    {"\u03B1", "alfa"},
+    {"\u03B2", "beta"},
+    {"\u03B3", "gama"},
+}};
+
 // The symbol `text` opens with, or nullptr.
 inline const SymbolWords* leadingSymbol(std::string_view text) {
     for (const SymbolWords& entry : SpokenSymbols) {
+        if (text.starts_with(entry.symbol)) return &entry;
+    }
+    return nullptr;
+}
+
+// The parameter `text` opens with, or nullptr.
+inline const SymbolWords* leadingParameter(std::string_view text) {
+    for (const SymbolWords& entry : SpokenParameters) {
         if (text.starts_with(entry.symbol)) return &entry;
     }
     return nullptr;

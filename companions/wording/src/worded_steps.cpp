@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "step_formulas.h"
+#include "step_words.h"
 #include "word_list.h"
 #include "wording/number_text.h"
 
@@ -13,12 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> Subscripts{"₁", "₂", "₃"};
 
-std::string equationNumber(std::size_t row) {
-    return std::to_string(row + 1);
-}
-std::string unknownName(std::size_t column) {
-    return std::string(UnknownNames[column]);
-}
 Formula labelFormula(std::size_t row) {
     return symbol(equationLabel(row));
 }
@@ -38,13 +34,21 @@ Formula assignment(std::size_t row, const Formula& value) {
     return formula;
 }
 
-WordedStep systemStep(std::string sentence, const Matrix& system,
-                      std::vector<std::size_t> changed = {}, Formula operation = {}) {
-    return {std::move(sentence),
-            {SystemBlock{systemGrid(system), std::move(changed), std::move(operation)}}};
+std::string clearedWords(const ClearFractions& step) {
+    if (step.decimals && step.fractions) return "os decimais e as frações";
+    return step.decimals ? "os decimais" : "as frações";
 }
 
 struct Words {
+    const StepContext& context;
+
+    WordedStep systemStep(std::string sentence, const Matrix& system,
+                          std::vector<std::size_t> changed = {}, Formula operation = {}) const {
+        return {std::move(sentence),
+                {SystemBlock{systemGrid(system, context.typed), std::move(changed),
+                             std::move(operation)}}};
+    }
+
     WordedStep operator()(const WriteSystem& step) const {
         std::vector<std::string> labels;
         for (std::size_t row = 0; row < step.system.size(); ++row)
@@ -56,7 +60,7 @@ struct Words {
 
     WordedStep operator()(const ClearFractions& step) const {
         return systemStep("Multiplique a equação " + equationNumber(step.row) + " por " +
-                              step.factor.get_str(10) + " para tirar as frações:",
+                              step.factor.get_str(10) + " para tirar " + clearedWords(step) + ":",
                           step.system, {step.row},
                           assignment(step.row, multiple(step.factor, step.row)));
     }
@@ -102,9 +106,11 @@ struct Words {
             step.system, {step.target}, assignment(step.target, combination));
     }
 
+    // As typed, the constant may be a decimal; after any operation it is whole.
     WordedStep operator()(const FalseEquation& step) const {
+        const Notation notation = step.asGiven ? context.typed[step.row].back() : Notation::Integer;
         return {"A equação " + equationNumber(step.row) + (step.asGiven ? " é" : " ficou") +
-                    " 0 = " + fractionText(step.constant) +
+                    " 0 = " + plainText(number(step.constant, notation)) +
                     ", uma igualdade falsa: o sistema é impossível, não tem solução.",
                 {}};
     }
@@ -121,72 +127,28 @@ struct Words {
                 {}};
     }
 
-    WordedStep operator()(const GeneralSolution& step) const {
-        const std::size_t count = step.unknowns.size();
-        const std::string forUnknowns = " para " + std::to_string(count) + " incógnitas: ";
-        std::string sentence =
-            step.remaining == 0 ? "Não resta equação alguma que limite as incógnitas: "
-            : step.remaining == 1
-                ? "Resta 1 equação" + forUnknowns
-                : "Restam " + std::to_string(step.remaining) + " equações" + forUnknowns;
-        std::vector<std::string> free;
-        Equalities lines;
-        for (std::size_t column = 0; column < count; ++column) {
-            if (step.unknowns[column].free)
-                free.push_back(unknownName(column));
-            else
-                lines.lines.push_back({unknown(column), expression(step.unknowns[column])});
-        }
-        lines.lines.push_back({symbol("S"), solutionSet(step.unknowns)});
-        sentence += "o sistema tem infinitas soluções; " + wordList(free) +
-                    (free.size() == 1 ? " fica livre:" : " ficam livres:");
-        return {sentence, {lines}};
+    template <typename Solving>
+    WordedStep operator()(const Solving& step) const requires requires {
+        stepWords(step, context);
     }
-
-    WordedStep operator()(const BackSubstitution& step) const {
-        const std::size_t unknowns = step.known.size();
-        const mpq_class& pivot = step.equation[step.row];
-        const Formula pivotTerm = term(pivot, step.row, true);
-        Formula substituted = pivotTerm;
-        std::vector<std::string> known;
-        for (std::size_t j = step.row + 1; j < unknowns; ++j) {
-            if (!step.known[j]) continue;
-            const mpq_class& value = *step.known[j];
-            known.push_back(unknownName(j) + " = " + fractionText(value));
-            const mpq_class coefficient = step.equation[j];
-            append(substituted, symbol(coefficient < 0 ? " \u2212 " : " + "));
-            if (abs(coefficient) != 1) {
-                append(substituted, number(abs(coefficient)));
-                append(substituted, symbol("·"));
-            }
-            append(substituted, factor(value));
-        }
-        Equalities lines;
-        std::string sentence;
-        if (known.empty()) {
-            sentence =
-                "Da equação " + equationNumber(step.row) + ", isole " + unknownName(step.row) + ":";
-            lines.lines.push_back({pivotTerm, number(step.equation[unknowns])});
-        } else {
-            sentence = "Na equação " + equationNumber(step.row) + ", substitua " + wordList(known) +
-                       " para isolar " + unknownName(step.row) + ":";
-            lines.lines.push_back({substituted, number(step.equation[unknowns])});
-            lines.lines.push_back({pivotTerm, number(step.rest)});
-        }
-        if (pivot != 1) lines.lines.push_back({unknown(step.row), number(step.value)});
-        return {sentence, {lines}};
-    }
+    { return stepWords(step, context); }
 
     WordedStep operator()(const Determinant& step) const {
+        const std::size_t n = step.square.size();
+        // The constants stand in the column of the unknown whose determinant it is.
+        const auto typedAt = [&](std::size_t row, std::size_t column) {
+            return context.typed[row][step.column && column == *step.column ? n : column];
+        };
         Formula title = symbol("D");
         if (step.column) append(title, unknown(*step.column));
         Grid entries;
-        for (const Row& row : step.square) {
+        for (std::size_t row = 0; row < n; ++row) {
             std::vector<Formula> cells;
-            for (const mpq_class& entry : row) cells.push_back(number(entry));
+            for (std::size_t column = 0; column < n; ++column)
+                cells.push_back(number(step.square[row][column], typedAt(row, column)));
             entries.rows.push_back(std::move(cells));
         }
-        entries.alignment.assign(step.square.size(), Align::Right);
+        entries.alignment.assign(n, Align::Right);
 
         Formula products;
         Formula values;
@@ -195,24 +157,24 @@ struct Words {
             if (!first) append(products, symbol(term.negative ? " \u2212 " : " + "));
             for (std::size_t k = 0; k < term.factors.size(); ++k) {
                 if (k > 0) append(products, symbol("·"));
-                append(products, factor(term.factors[k]));
+                append(products, factor(term.factors[k], typedAt(k, term.columns[k])));
             }
             if (first) {
-                append(values, number(term.value));
+                append(values, number(term.value, context.computed));
             } else {
                 const bool minus = term.value < 0 || (term.value == 0 && term.negative);
                 append(values, symbol(minus ? " \u2212 " : " + "));
-                append(values, number(abs(term.value)));
+                append(values, number(abs(term.value), context.computed));
             }
         }
         append(values, symbol(" = "));
-        append(values, number(step.value));
+        append(values, number(step.value, context.computed));
 
         const std::string sentence =
             step.column
                 ? "Calcule D" + unknownName(*step.column) + ", o determinante com a coluna de " +
                       unknownName(*step.column) + " trocada pelos termos independentes:"
-            : step.square.size() == 3
+            : n == 3
                 ? "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:"
                 : "Calcule D, o determinante dos coeficientes das incógnitas:";
         return {sentence,
@@ -232,28 +194,47 @@ struct Words {
             append(named, unknown(column));
             Formula right = fraction(named, symbol("D"));
             append(right, symbol(" = "));
-            append(right, fraction(number(step.numerators[column]), number(step.determinant)));
+            append(right, fraction(number(step.numerators[column], context.computed),
+                                   number(step.determinant, context.computed)));
             append(right, symbol(" = "));
-            append(right, number(step.values[column]));
+            append(right, number(step.values[column], context.computed));
             lines.lines.push_back({unknown(column), right});
         }
         return {"Divida cada determinante por D:", {lines}};
     }
 };
 
-WordedSection section(std::string heading, const std::vector<Step>& steps) {
+WordedSection section(std::string heading, const std::vector<Step>& steps,
+                      const StepContext& context) {
     WordedSection worded{std::move(heading), {}};
-    for (const Step& step : steps) worded.steps.push_back(std::visit(Words{}, step));
+    for (const Step& step : steps) worded.steps.push_back(std::visit(Words{context}, step));
     return worded;
 }
 
+// The first equation that has unknowns, or the first of all.
+std::size_t firstWithUnknowns(const Matrix& system, std::size_t unknowns) {
+    const auto found = std::find_if(system.begin(), system.end(), [unknowns](const Row& row) {
+        return std::any_of(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(unknowns),
+                           [](const mpq_class& entry) { return entry != 0; });
+    });
+    return found == system.end() ? 0 : static_cast<std::size_t>(found - system.begin());
+}
+
 }  // namespace
+
+std::string equationNumber(std::size_t row) {
+    return std::to_string(row + 1);
+}
+
+std::string unknownName(std::size_t column) {
+    return std::string(UnknownNames[column]);
+}
 
 std::string equationLabel(std::size_t row) {
     return std::string("E").append(Subscripts[row]);
 }
 
-Grid systemGrid(const Matrix& system) {
+Grid systemGrid(const Matrix& system, const NotationMatrix& typed) {
     const std::size_t unknowns = system.front().size() - 1;
     const std::size_t equalsColumn = 2 * unknowns - 1;
     Grid grid;
@@ -261,37 +242,46 @@ Grid systemGrid(const Matrix& system) {
     for (std::size_t j = 1; j < unknowns; ++j) grid.alignment[2 * j - 1] = Align::Center;
     grid.alignment[equalsColumn] = Align::Center;
 
-    // An equation without unknowns shows "0" under the last term that any equation has.
-    std::size_t zeroColumn = 0;
-    for (const Row& equation : system) {
-        for (std::size_t j = 0; j < unknowns; ++j) {
-            if (equation[j] != 0) zeroColumn = std::max(zeroColumn, 2 * j);
-        }
+    // An unknown no equation has is written once, with the coefficient 0, so that it stays in the
+    // system. Every column then has a term, and an equation without unknowns shows "0" under the
+    // last.
+    const std::size_t keeper = firstWithUnknowns(system, unknowns);
+    std::vector<bool> shown(unknowns, false);
+    for (std::size_t j = 0; j < unknowns; ++j) {
+        for (const Row& equation : system) shown[j] = shown[j] || equation[j] != 0;
     }
-    for (const Row& equation : system) {
+    const std::size_t zeroColumn = 2 * (unknowns - 1);
+    for (std::size_t i = 0; i < system.size(); ++i) {
+        const Row& equation = system[i];
         std::vector<Formula> cells(equalsColumn + 2);
         bool first = true;
         for (std::size_t j = 0; j < unknowns; ++j) {
-            if (equation[j] == 0) continue;
+            if (equation[j] == 0 && (shown[j] || i != keeper)) continue;
+            const Notation notation = typed[i][j];
             if (first) {
-                cells[2 * j] = term(equation[j], j, true);
+                cells[2 * j] = term(equation[j], j, true, notation);
             } else {
                 cells[2 * j - 1] = symbol(equation[j] < 0 ? Minus : "+");
-                cells[2 * j] = term(abs(equation[j]), j, true);
+                cells[2 * j] = term(abs(equation[j]), j, true, notation);
             }
             first = false;
         }
         if (first) cells[zeroColumn] = number(mpq_class(0));
         cells[equalsColumn] = symbol("=");
-        cells[equalsColumn + 1] = number(equation.back());
+        cells[equalsColumn + 1] = number(equation.back(), typed[i].back());
         grid.rows.push_back(std::move(cells));
     }
     return grid;
 }
 
 std::vector<WordedSection> wordedSteps(const Solution& solution) {
-    return {section("Método da eliminação (escalonamento)", solution.elimination),
-            section("Regra de Cramer", solution.cramer)};
+    const StepContext context = stepContext(solution);
+    std::vector<WordedSection> sections{
+        section("Método da eliminação (escalonamento)", solution.elimination, context),
+        section("Regra de Cramer", solution.cramer, context)};
+    if (!solution.verification.empty())
+        sections.push_back(section("Verificação", solution.verification, context));
+    return sections;
 }
 
 }  // namespace linear

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "test_support/rational_literal.h"
 #include "wording/formula.h"
@@ -50,6 +52,32 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"996/10000000000", "249/2500000000 ≈ 1,0·10⁻⁷"},
         ValueCase{"1/3000000000000000000000", "1/3000000000000000000000 ≈ 3,3·10⁻²²"}));
 
+struct DecimalCase {
+    std::string_view value;
+    std::string_view text;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* out) {
+    *out << c.value;
+}
+
+class TypedDecimal : public testing::TestWithParam<DecimalCase> {};
+
+// Every decimal, none rounded, where the value has an exact decimal; a fraction where it has not.
+TEST_P(TypedDecimal, WritesEveryDecimalOrAFraction) {
+    const mpq_class value = rational(std::string(GetParam().value));
+    EXPECT_EQ(linear::plainText(linear::number(value, linear::Notation::Decimal)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimals, TypedDecimal,
+    testing::Values(DecimalCase{"5/2", "2,5"}, DecimalCase{"-1/8", "−0,125"},
+                    DecimalCase{"3/20", "0,15"}, DecimalCase{"123456789/1000", "123456,789"},
+                    DecimalCase{"1/1024", "0,0009765625"}, DecimalCase{"7", "7"},
+                    DecimalCase{"-1/100000000000000000000000", "−0,00000000000000000000001"},
+                    // no exact decimal: a fraction
+                    DecimalCase{"1/3", "1/3"}, DecimalCase{"-7/6", "−7/6"}));
+
 struct ExpressionCase {
     const char* name;
     std::vector<std::string> coefficients;  // constant, then one per unknown
@@ -67,7 +95,10 @@ TEST_P(ExpressionText, WritesOverCommonDenominator) {
     expression.constant = rational(GetParam().coefficients.front());
     for (std::size_t j = 1; j < GetParam().coefficients.size(); ++j)
         expression.coefficients.push_back(rational(GetParam().coefficients[j]));
-    EXPECT_EQ(linear::plainText(linear::expression(expression)), GetParam().text);
+    std::vector<linear::Formula> names;
+    for (std::size_t j = 0; j < expression.coefficients.size(); ++j)
+        names.push_back(linear::unknown(j));
+    EXPECT_EQ(linear::plainText(linear::expression(expression, names)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,11 @@
 // The wording of a solution in plain text, the text the clipboard and screen readers get:
-// whole renders of typical systems, compared with what a teacher would write on the board.
+// whole renders of typical systems, typed as a student types them, compared with what a teacher
+// would write on the board.
 #include "wording/solution_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "solver/solve.h"
 #include "test_support/rational_literal.h"
+#include "typed_input.h"
 #include "wording/formula.h"
 
 namespace {
@@ -28,9 +31,8 @@ void PrintTo(const GoldenCase& c, std::ostream* out) {
 class StepsText : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(StepsText, WritesTheMethodAsOnTheBoard) {
-    EXPECT_EQ(
-        linear::stepsText(linear::wordedSteps(linear::solveSystem(matrix(GetParam().system)))),
-        GetParam().steps);
+    EXPECT_EQ(linear::stepsText(linear::wordedSteps(solveTyped(GetParam().system))),
+              GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
      3x + y = 5    E₁ ↔ E₂
           y = 2
 
-4. Da equação 2, isole y:
-     y = 2
-
-5. Na equação 1, substitua y = 2 para isolar x:
+4. Na equação 1, substitua y = 2 para isolar x:
      3x + 2 = 5
          3x = 3
           x = 1
@@ -84,6 +83,15 @@ Regra de Cramer
 4. Divida cada determinante por D:
      x = Dx/D = −6/(−6) = 1
      y = Dy/D = −12/(−6) = 2
+
+Verificação
+
+1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 4, o lado direito:
+     2·2 = 4
+
+2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 5, o lado direito:
+     3·1 + 2 = 3 + 2
+             = 5
 )"},
         // elimination stops at the first false equation
         GoldenCase{"FalseEquationEarly",
@@ -132,9 +140,15 @@ Regra de Cramer
 
 4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; x fica livre:
-     y = (x − 3)/2
-     S = {(x, (x − 3)/2) : x ∈ ℝ}
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; x fica livre: faça x = α, com α real qualquer.
+
+6. Na equação 1, substitua x por α para isolar y:
+     α − 2y = 3
+        −2y = 3 − α
+          y = (α − 3)/2
+
+7. Escreva o conjunto solução em função de α:
+     S = {(α, (α − 3)/2) : α ∈ ℝ}
 
 Regra de Cramer
 
@@ -145,6 +159,14 @@ Regra de Cramer
        = −4 + 4 = 0
 
 2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
+
+Verificação
+
+1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 3, o lado direito, qualquer que seja α:
+     α − 2·((α − 3)/2) = 3
+
+2. Na equação 2 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 6, o lado direito, qualquer que seja α:
+     2α − 4·((α − 3)/2) = 6
 )"},
         // two free unknowns and an equation typed as 0 = 0
         GoldenCase{"TwoFreeUnknowns",
@@ -168,9 +190,14 @@ Regra de Cramer
 
 4. As equações 2 e 3 ficaram 0 = 0, que vale para quaisquer valores: podem ser deixadas de lado.
 
-5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z ficam livres:
-     x = 6 − 2y − 3z
-     S = {(6 − 2y − 3z, y, z) : y, z ∈ ℝ}
+5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z ficam livres: faça y = α e z = β, com α e β reais quaisquer.
+
+6. Na equação 1, substitua y por α e z por β para isolar x:
+     x + 2α + 3β = 6
+               x = 6 − 2α − 3β
+
+7. Escreva o conjunto solução em função de α e β:
+     S = {(6 − 2α − 3β, α, β) : α, β ∈ ℝ}
 
 Regra de Cramer
 
@@ -182,6 +209,14 @@ Regra de Cramer
        = 0 + 0 + 0 − 0 − 0 − 0 = 0
 
 2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
+
+Verificação
+
+1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 6, o lado direito, quaisquer que sejam α e β:
+     (6 − 2α − 3β) + 2α + 3β = 6
+
+2. Na equação 3 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 12, o lado direito, quaisquer que sejam α e β:
+     2·(6 − 2α − 3β) + 4α + 6β = 12
 )"},
         // fractions cleared first, a negative leading term attached to its sign
         GoldenCase{"Fractions",
@@ -210,7 +245,9 @@ Regra de Cramer
 
 6. Na equação 1, substitua y = 6/5 para isolar x:
      3x + 2·6/5 = 6
-             3x = 18/5
+             3x = 6 − 12/5
+                = (30 − 12)/5
+                = 18/5
               x = 6/5
 
 Regra de Cramer
@@ -236,8 +273,83 @@ Regra de Cramer
 4. Divida cada determinante por D:
      x = Dx/D = −1/(−5/6) = 6/5
      y = Dy/D = −1/(−5/6) = 6/5
+
+Verificação
+
+1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 1, o lado direito:
+     (1/2)·6/5 + (1/3)·6/5 = 3/5 + 2/5
+                           = (3 + 2)/5
+                           = 5/5 = 1
+
+2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 0, o lado direito:
+     6/5 − 6/5 = (6 − 6)/5
+               = 0/5 = 0
 )"},
-        // back substitution of two values, Sarrus' rule
+        // decimals written and cleared as typed, and computed in decimals
+        GoldenCase{"DecimalsAsTyped",
+                   {{"2,5", "0.5", "1,25"}, {"1", "1", "3"}},
+                   R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
+     2,5x + 0,5y = 1,25
+        x +    y =    3
+
+2. Multiplique a equação 1 por 100 para tirar os decimais:
+     250x + 50y = 125    E₁ ← 100·E₁
+        x +   y =   3
+
+3. Simplifique a equação 1, dividindo-a por 25:
+     10x + 2y = 5    E₁ ← E₁ ÷ 25
+       x +  y = 3
+
+4. Elimine x da equação 2: multiplique-a por 10 e subtraia a equação 1:
+     10x + 2y =  5
+           8y = 25    E₂ ← 10·E₂ − E₁
+
+5. Da equação 2, isole y:
+     8y = 25
+      y = 3,125
+
+6. Na equação 1, substitua y = 3,125 para isolar x:
+     10x + 2·3,125 = 5
+               10x = 5 − 6,25
+                   = −1,25
+                 x = −0,125
+
+Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas:
+     D = |  2,5  0,5  |
+         |    1    1  |
+     D = 2,5·1 − 0,5·1
+       = 2,5 − 0,5 = 2
+
+2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:
+     Dx = |  1,25  0,5  |
+          |     3    1  |
+     Dx = 1,25·1 − 0,5·3
+        = 1,25 − 1,5 = −0,25
+
+3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:
+     Dy = |  2,5  1,25  |
+          |    1     3  |
+     Dy = 2,5·3 − 1,25·1
+        = 7,5 − 1,25 = 6,25
+
+4. Divida cada determinante por D:
+     x = Dx/D = −0,25/2 = −0,125
+     y = Dy/D = 6,25/2 = 3,125
+
+Verificação
+
+1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 1,25, o lado direito:
+     2,5·(−0,125) + 0,5·3,125 = −0,3125 + 1,5625
+                              = 1,25
+
+2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 3, o lado direito:
+     −0,125 + 3,125 = 3
+)"},
+        // back substitution of two values over a common denominator, Sarrus' rule
         GoldenCase{"ThreeUnknownsBySarrus",
                    {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
                    R"(Método da eliminação (escalonamento)
@@ -283,11 +395,15 @@ Regra de Cramer
 
 9. Na equação 2, substitua z = 37/2 para isolar y:
      y + 37/2 = 22
-            y = 7/2
+            y = 22 − 37/2
+              = (44 − 37)/2
+              = 7/2
 
 10. Na equação 1, substitua y = 7/2 e z = 37/2 para isolar x:
      x + 7/2 + 37/2 = 34
-                  x = 12
+                  x = 34 − 7/2 − 37/2
+                    = (68 − 7 − 37)/2
+                    = 24/2 = 12
 
 Regra de Cramer
 
@@ -323,6 +439,157 @@ Regra de Cramer
      x = Dx/D = −48/(−4) = 12
      y = Dy/D = −14/(−4) = 7/2
      z = Dz/D = −74/(−4) = 37/2
+
+Verificação
+
+1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 34, o lado direito:
+     12 + 7/2 + 37/2 = (24 + 7 + 37)/2
+                     = 68/2 = 34
+
+2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 46, o lado direito:
+     2·12 + 7/2 + 37/2 = 24 + 7/2 + 37/2
+                       = (48 + 7 + 37)/2
+                       = 92/2 = 46
+
+3. Na equação 3 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 64, o lado direito:
+     12 − 7/2 + 3·37/2 = 12 − 7/2 + 111/2
+                       = (24 − 7 + 111)/2
+                       = 128/2 = 64
+)"}));
+
+// One section of the steps, where the rest of the page shows nothing new.
+struct SectionCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::string_view heading;
+    std::string_view steps;
+};
+
+void PrintTo(const SectionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SectionText : public testing::TestWithParam<SectionCase> {};
+
+TEST_P(SectionText, WritesTheSectionAsOnTheBoard) {
+    const std::vector<linear::WordedSection> sections =
+        linear::wordedSteps(solveTyped(GetParam().system));
+    const auto section = std::find_if(
+        sections.begin(), sections.end(),
+        [](const linear::WordedSection& shown) { return shown.heading == GetParam().heading; });
+    ASSERT_NE(section, sections.end());
+    EXPECT_EQ(linear::stepsText({*section}), GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SectionText,
+    testing::Values(
+        // an unknown found from the free one, then put into the equation above
+        SectionCase{"DependentUnknownsStepByStep",
+                    {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
+                    "Método da eliminação (escalonamento)",
+                    R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:
+      x + 2y + 3z =  6
+     2x + 4y + 6z = 12
+      x +  y +  z =  3
+
+2. Simplifique a equação 2, dividindo-a por 2:
+     x + 2y + 3z = 6
+     x + 2y + 3z = 6    E₂ ← E₂ ÷ 2
+     x +  y +  z = 3
+
+3. Elimine x da equação 2: subtraia a equação 1:
+     x + 2y + 3z = 6
+               0 = 0    E₂ ← E₂ − E₁
+     x +  y +  z = 3
+
+4. Elimine x da equação 3: subtraia a equação 1:
+     x + 2y + 3z =  6
+               0 =  0
+         −y − 2z = −3    E₃ ← E₃ − E₁
+
+5. Multiplique a equação 3 por −1:
+     x + 2y + 3z = 6
+               0 = 0
+          y + 2z = 3    E₃ ← −E₃
+
+6. O coeficiente de y na equação 2 é zero: troque de lugar as equações 2 e 3:
+     x + 2y + 3z = 6
+          y + 2z = 3    E₂ ↔ E₃
+               0 = 0
+
+7. A equação 3 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
+
+8. Restam 2 equações para 3 incógnitas: o sistema tem infinitas soluções; z fica livre: faça z = α, com α real qualquer.
+
+9. Na equação 2, substitua z por α para isolar y:
+     y + 2α = 3
+          y = 3 − 2α
+
+10. Na equação 1, substitua y e z pelos seus valores em função de α para isolar x:
+     x + 2·(3 − 2α) + 3α = 6
+                       x = 6 − 2·(3 − 2α) − 3α
+                         = α
+
+11. Escreva o conjunto solução em função de α:
+     S = {(α, 3 − 2α, α) : α ∈ ℝ}
+)"},
+        SectionCase{"GeneralSolutionChecked",
+                    {{"1", "0", "-1", "-2"}, {"0", "1", "1", "5"}, {"1", "1", "0", "3"}},
+                    "Verificação",
+                    R"(Verificação
+
+1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar −2, o lado direito, qualquer que seja α:
+     (α − 2) − α = −2
+
+2. Na equação 2 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 5, o lado direito, qualquer que seja α:
+     (5 − α) + α = 5
+
+3. Na equação 3 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 3, o lado direito, qualquer que seja α:
+     (α − 2) + (5 − α) = 3
+)"},
+        // an unknown no field has, written once with 0; the equation x = 2 not isolated again
+        SectionCase{"AbsentUnknownKeptOnce",
+                    {{"1", "", "2"}, {"2", "", "4"}},
+                    "Método da eliminação (escalonamento)",
+                    R"(Método da eliminação (escalonamento)
+
+1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
+      x + 0y = 2
+     2x      = 4
+
+2. Simplifique a equação 2, dividindo-a por 2:
+     x + 0y = 2
+     x      = 2    E₂ ← E₂ ÷ 2
+
+3. Elimine x da equação 2: subtraia a equação 1:
+     x + 0y = 2
+          0 = 0    E₂ ← E₂ − E₁
+
+4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
+
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y fica livre: faça y = α, com α real qualquer.
+
+6. Escreva o conjunto solução em função de α:
+     S = {(2, α) : α ∈ ℝ}
+)"},
+        // the check ends with the constant as it was typed
+        SectionCase{"TypedConstantInTheCheck",
+                    {{"0,5", "1/4", "1,25"}, {"1", "-1", "0"}},
+                    "Verificação",
+                    R"(Verificação
+
+1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 1,25, o lado direito:
+     0,5·5/3 + (1/4)·5/3 = 5/6 + 5/12
+                         = (10 + 5)/12
+                         = 15/12 = 5/4
+                         = 1,25
+
+2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 0, o lado direito:
+     5/3 − 5/3 = (5 − 5)/3
+               = 0/3 = 0
 )"}));
 
 struct AnswerCase {
@@ -338,8 +605,7 @@ void PrintTo(const AnswerCase& c, std::ostream* out) {
 class AnswerText : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerText, TellsTheKindAndTheValues) {
-    EXPECT_EQ(linear::answerText(linear::solveSystem(matrix(GetParam().system))),
-              GetParam().answer);
+    EXPECT_EQ(linear::answerText(solveTyped(GetParam().system)), GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,18 +639,19 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"OneFree",
                    {{"1", "1", "2"}, {"2", "2", "4"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "A incógnita x é livre: pode ter qualquer valor.\ny = 2 − x\n"
-                   "S = {(x, 2 − x) : x ∈ ℝ}"},
+                   "A incógnita x é livre: x = α, com α real qualquer.\ny = 2 − α\n"
+                   "S = {(α, 2 − α) : α ∈ ℝ}"},
         AnswerCase{"TwoFree",
                    {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "As incógnitas y e z são livres: podem ter quaisquer valores.\nx = 6 − 2y − 3z\n"
-                   "S = {(6 − 2y − 3z, y, z) : y, z ∈ ℝ}"},
+                   "As incógnitas y e z são livres: y = α e z = β, com α e β reais quaisquer.\n"
+                   "x = 6 − 2α − 3β\nS = {(6 − 2α − 3β, α, β) : α, β ∈ ℝ}"},
+        // typed zeros are a system, not an empty form
         AnswerCase{"AllFree",
                    {{"0", "0", "0"}, {"0", "0", "0"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "As incógnitas x e y são livres: podem ter quaisquer valores.\n"
-                   "S = {(x, y) : x, y ∈ ℝ}"}));
+                   "As incógnitas x e y são livres: x = α e y = β, com α e β reais quaisquer.\n"
+                   "S = {(α, β) : α, β ∈ ℝ}"}));
 
 TEST(FormulaText, ParenthesisesOnlyWhereTheLineWouldReadOtherwise) {
     const linear::Row equation{rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")};

@@ -15,6 +15,7 @@
 
 #include "solver/solve.h"
 #include "test_support/rational_literal.h"
+#include "typed_input.h"
 #include "wording/solution_text.h"
 
 namespace {
@@ -34,6 +35,8 @@ Formula equality(Formula left, const Formula& right) {
     linear::append(left, right);
     return left;
 }
+
+const std::vector<Formula> Letters{linear::unknown(0), linear::unknown(1), linear::unknown(2)};
 
 struct FormulaCase {
     const char* name;
@@ -63,10 +66,30 @@ INSTANTIATE_TEST_SUITE_P(
             "menos 3 sobre 4, vezes x, mais 1 sobre 2, vezes y, menos z igual a 1 sobre 3"},
         FormulaCase{
             "CompoundNumerator",
-            equality(linear::unknown(0), linear::expression(dependent("11/2", {"0", "0", "-3/2"}))),
+            equality(linear::unknown(0),
+                     linear::expression(dependent("11/2", {"0", "0", "-3/2"}), Letters)),
             "x igual a 11 menos 3 z, sobre 2"},
-        FormulaCase{"SingleTermOverDenominator", linear::expression(dependent("0", {"-2/3", "0"})),
+        FormulaCase{"SingleTermOverDenominator",
+                    linear::expression(dependent("0", {"-2/3", "0"}), Letters),
                     "menos 2 x sobre 3"},
+        // a coefficient and a constant typed as decimals
+        FormulaCase{"Decimals",
+                    equality(linear::term(rational("5/2"), 0, true, linear::Notation::Decimal),
+                             linear::number(rational("-5/4"), linear::Notation::Decimal)),
+                    "2,5 x igual a menos 1,25"},
+        // parentheses around a sum change the value, and are read
+        FormulaCase{"ParenthesesAroundASum",
+                    [] {
+                        Formula difference = linear::unknown(0);
+                        linear::append(difference, linear::symbol(" \u2212 "));
+                        linear::append(difference, linear::symbol("("));
+                        linear::append(difference, linear::number(5));
+                        linear::append(difference, linear::symbol(" \u2212 "));
+                        linear::append(difference, linear::parameter(0));
+                        linear::append(difference, linear::symbol(")"));
+                        return difference;
+                    }(),
+                    "x menos abre parênteses 5 menos alfa fecha parênteses"},
         FormulaCase{"NegativeFactor",
                     [] {
                         Formula product = linear::number(2);
@@ -81,20 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
             "1 sobre 2, dividido por menos 5 sobre 6"},
         FormulaCase{"PairsWithACompoundCoordinate",
                     linear::solutionSet({{true, 0, {0, 0}}, dependent("3/2", {"-1/2", "0"})}),
-                    "o conjunto dos pares ordenados x e 3 menos x, sobre 2, tal que x pertence "
-                    "aos reais"},
+                    "o conjunto dos pares ordenados alfa e 3 menos alfa, sobre 2, tal que alfa "
+                    "pertence aos reais"},
         // coordinates that end in a pause are set apart by a longer one
         FormulaCase{"TriplesWithTwoFree",
                     linear::solutionSet({dependent("-1/2", {"0", "1/2", "-3/2"}),
                                          {true, 0, {0, 0, 0}},
                                          {true, 0, {0, 0, 0}}}),
-                    "o conjunto das ternas ordenadas y menos 3 z menos 1, sobre 2; y e z, tal "
-                    "que y e z pertencem aos reais"}));
+                    "o conjunto das ternas ordenadas alfa menos 3 beta menos 1, sobre 2; alfa e "
+                    "beta, tal que alfa e beta pertencem aos reais"}));
+
+constexpr std::size_t Elimination = 0;
+constexpr std::size_t Cramer = 1;
+constexpr std::size_t Verification = 2;
 
 struct BlockCase {
     const char* name;
     std::vector<std::vector<std::string>> system;
-    bool cramer;  // else the elimination
+    std::size_t section;
     std::size_t step;
     std::size_t block;
     std::string_view spoken;
@@ -108,9 +135,9 @@ class SpokenBlock : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(SpokenBlock, ReadsTheBlockOfAStep) {
     const BlockCase& c = GetParam();
-    const std::vector<linear::WordedSection> sections =
-        linear::wordedSteps(linear::solveSystem(matrix(c.system)));
-    const linear::WordedSection& section = sections[c.cramer ? 1 : 0];
+    const std::vector<linear::WordedSection> sections = linear::wordedSteps(solveTyped(c.system));
+    ASSERT_LT(c.section, sections.size());
+    const linear::WordedSection& section = sections[c.section];
     ASSERT_LT(c.step, section.steps.size());
     ASSERT_LT(c.block, section.steps[c.step].blocks.size());
     EXPECT_EQ(linear::spokenBlock(section.steps[c.step].blocks[c.block]), c.spoken);
@@ -119,55 +146,71 @@ TEST_P(SpokenBlock, ReadsTheBlockOfAStep) {
 const std::vector<std::vector<std::string>> ThreeUnknowns{
     {"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}};
 const std::vector<std::vector<std::string>> Fractions{{"1/2", "1/3", "1"}, {"1", "-1", "0"}};
+const std::vector<std::vector<std::string>> Decimals{{"2,5", "0.5", "1,25"}, {"1", "1", "3"}};
+const std::vector<std::vector<std::string>> GeneralSystem{
+    {"2", "0", "3", "11"}, {"0", "1", "1", "1"}, {"2", "0", "3", "11"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SpokenBlock,
     testing::Values(
-        BlockCase{"WrittenSystem", Fractions, false, 0, 0,
+        BlockCase{"WrittenSystem", Fractions, Elimination, 0, 0,
                   "E₁: 1 sobre 2, vezes x, mais 1 sobre 3, vezes y, igual a 1. "
                   "E₂: x menos y igual a 0."},
-        BlockCase{"CombinedEquations", ThreeUnknowns, false, 1, 0,
+        BlockCase{"WrittenInDecimals", Decimals, Elimination, 0, 0,
+                  "E₁: 2,5 x mais 0,5 y igual a 1,25. E₂: x mais y igual a 3."},
+        BlockCase{"CombinedEquations", ThreeUnknowns, Elimination, 1, 0,
                   "E₂ recebe E₂ menos 2 vezes E₁. E₁: x mais y mais z igual a 34. "
                   "E₂: menos y menos z igual a menos 22. E₃: x menos y mais 3 z igual a 64."},
-        BlockCase{"DividedByANegative", ThreeUnknowns, false, 4, 0,
+        BlockCase{"DividedByANegative", ThreeUnknowns, Elimination, 4, 0,
                   "E₃ recebe E₃ dividido por menos 2. E₁: x mais y mais z igual a 34. "
                   "E₂: y mais z igual a 22. E₃: y menos z igual a menos 15."},
         BlockCase{"Swapped",
                   {{"0", "2", "4"}, {"3", "1", "5"}},
-                  false,
+                  Elimination,
                   2,
                   0,
                   "E₁ troca de lugar com E₂. E₁: 3 x mais y igual a 5. E₂: y igual a 2."},
         BlockCase{"FalseEquation",
                   {{"1", "1", "2"}, {"1", "1", "3"}},
-                  false,
+                  Elimination,
                   1,
                   0,
                   "E₂ recebe E₂ menos E₁. E₁: x mais y igual a 2. E₂: 0 igual a 1."},
-        BlockCase{"BackSubstitution", ThreeUnknowns, false, 9, 0,
-                  "x mais 7 sobre 2, mais 37 sobre 2, igual a 34. x igual a 12."},
-        BlockCase{"GeneralSolution",
-                  {{"2", "0", "3", "11"}, {"0", "1", "1", "1"}, {"2", "0", "3", "11"}},
-                  false,
-                  3,
-                  0,
-                  "x igual a 11 menos 3 z, sobre 2. y igual a 1 menos z. S igual ao conjunto das "
-                  "ternas ordenadas 11 menos 3 z, sobre 2; 1 menos z e z, tal que z pertence aos "
-                  "reais."},
+        // the other side worked out over a common denominator
+        BlockCase{"BackSubstitution", ThreeUnknowns, Elimination, 9, 0,
+                  "x mais 7 sobre 2, mais 37 sobre 2, igual a 34. x igual a 34 menos 7 sobre 2, "
+                  "menos 37 sobre 2, igual a 68 menos 7 menos 37, sobre 2, igual a 24 sobre 2, "
+                  "igual a 12."},
+        BlockCase{"BackSubstitutionInDecimals", Decimals, Elimination, 5, 0,
+                  "10 x mais 2 vezes 3,125 igual a 5. 10 x igual a 5 menos 6,25, igual a menos "
+                  "1,25. x igual a menos 0,125."},
+        BlockCase{"IsolatedWithAParameter", GeneralSystem, Elimination, 5, 0,
+                  "2 x mais 3 alfa igual a 11. 2 x igual a 11 menos 3 alfa. x igual a 11 menos 3 "
+                  "alfa, sobre 2."},
+        BlockCase{"GeneralSolution", GeneralSystem, Elimination, 6, 0,
+                  "S igual ao conjunto das ternas ordenadas 11 menos 3 alfa, sobre 2; 1 menos alfa "
+                  "e alfa, tal que alfa pertence aos reais."},
         // named before its rows
-        BlockCase{"DeterminantEntries", Fractions, true, 0, 0,
+        BlockCase{"DeterminantEntries", Fractions, Cramer, 0, 0,
                   "Determinante D, linha 1: 1 sobre 2, 1 sobre 3; linha 2: 1, menos 1."},
-        BlockCase{"DeterminantBySarrus", ThreeUnknowns, true, 1, 0,
+        BlockCase{"DeterminantBySarrus", ThreeUnknowns, Cramer, 1, 0,
                   "Determinante D x, linha 1: 34, 1, 1; linha 2: 46, 1, 1; linha 3: 64, menos 1, "
                   "3."},
         // negative factors, and the line that goes on from the one above
-        BlockCase{"DeterminantProducts", Fractions, true, 0, 1,
+        BlockCase{"DeterminantProducts", Fractions, Cramer, 0, 1,
                   "D igual a 1 sobre 2, vezes menos 1, menos 1 sobre 3, vezes 1, igual a menos 1 "
                   "sobre 2, menos 1 sobre 3, igual a menos 5 sobre 6."},
-        BlockCase{"CramerQuotients", Fractions, true, 3, 0,
+        BlockCase{"CramerQuotients", Fractions, Cramer, 3, 0,
                   "x igual a D x sobre D, igual a menos 1, dividido por menos 5 sobre 6, igual a "
                   "6 sobre 5. y igual a D y sobre D, igual a menos 1, dividido por menos 5 sobre "
-                  "6, igual a 6 sobre 5."}));
+                  "6, igual a 6 sobre 5."},
+        BlockCase{"CheckOfValues", Fractions, Verification, 0, 0,
+                  "1 sobre 2, vezes 6 sobre 5, mais 1 sobre 3, vezes 6 sobre 5, igual a 3 sobre 5, "
+                  "mais 2 sobre 5, igual a 3 mais 2, sobre 5, igual a 5 sobre 5, igual a 1."},
+        // a fraction of a sum put in as one factor
+        BlockCase{"CheckOfAGeneralSolution", GeneralSystem, Verification, 0, 0,
+                  "2 vezes abre parênteses 11 menos 3 alfa, sobre 2, fecha parênteses mais 3 alfa "
+                  "igual a 11."}));
 
 struct AnswerCase {
     const char* name;
@@ -182,7 +225,7 @@ void PrintTo(const AnswerCase& c, std::ostream* out) {
 class SpokenAnswer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(SpokenAnswer, SaysWhatTheAnswerShowsLineForLine) {
-    const linear::Solution solution = linear::solveSystem(matrix(GetParam().system));
+    const linear::Solution solution = solveTyped(GetParam().system);
     const std::string spoken = linear::spokenAnswer(solution);
     EXPECT_EQ(spoken, GetParam().spoken);
     const std::string shown = linear::answerText(solution);
@@ -222,16 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"OneFree",
                    {{"1", "-2", "3"}, {"2", "-4", "6"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "A incógnita x é livre: pode ter qualquer valor.\n"
-                   "y igual a x menos 3, sobre 2.\n"
-                   "S igual ao conjunto dos pares ordenados x e x menos 3, sobre 2, tal que x "
-                   "pertence aos reais."},
+                   "A incógnita x é livre: x igual a alfa, com alfa real qualquer.\n"
+                   "y igual a alfa menos 3, sobre 2.\n"
+                   "S igual ao conjunto dos pares ordenados alfa e alfa menos 3, sobre 2, tal que "
+                   "alfa pertence aos reais."},
         AnswerCase{"AllFree",
                    {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "As incógnitas x, y e z são livres: podem ter quaisquer valores.\n"
-                   "S igual ao conjunto das ternas ordenadas x; y e z, tal que x, y e z "
-                   "pertencem aos reais."}));
+                   "As incógnitas x, y e z são livres: x igual a alfa, y igual a beta e z igual a "
+                   "gama, com alfa, beta e gama reais quaisquer.\n"
+                   "S igual ao conjunto das ternas ordenadas alfa; beta e gama, tal que alfa, beta "
+                   "e gama pertencem aos reais."}));
 
 struct SentenceCase {
     std::string_view sentence;
@@ -255,6 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Na equação 1, substitua y = 7/2 e z = −37/2 para isolar x:",
                      "Na equação 1, substitua y igual a 7 sobre 2 e z igual a menos 37 sobre 2 "
                      "para isolar x:"},
+        // the parameters by their names, the punctuation after them kept in place
+        SentenceCase{"y e z ficam livres: faça y = α e z = β, com α e β reais quaisquer.",
+                     "y e z ficam livres: faça y igual a alfa e z igual a beta, com alfa e beta "
+                     "reais quaisquer."},
+        SentenceCase{"o lado esquerdo deve dar −1,25, o lado direito:",
+                     "o lado esquerdo deve dar menos 1,25, o lado direito:"},
         SentenceCase{"Calcule Dy, o determinante com a coluna de y trocada pelos termos "
                      "independentes:",
                      "Calcule D y, o determinante com a coluna de y trocada pelos termos "
@@ -265,20 +315,27 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Método da eliminação (escalonamento)",
                      "Método da eliminação (escalonamento)"}));
 
-// Every step of systems that reach each kind of step is spoken without the board's symbols,
-// which the synthesizer would read wrongly or not at all.
+// Every step of systems that reach each kind of step, the check included, is spoken without the
+// board's symbols, which the synthesizer would read wrongly or not at all.
 TEST(SpokenSteps, LeaveNoSymbolOfTheBoard) {
-    constexpr std::array<std::string_view, 15> BoardSymbols{
-        "\u2212", "=", "/", "·", "÷", "←", "↔", "≈", "⁻", "∈", "ℝ", "{", "(", ")", "|"};
+    constexpr std::array<std::string_view, 18> BoardSymbols{"\u2212", "=", "/", "·", "÷", "←",
+                                                            "↔",      "≈", "⁻", "∈", "ℝ", "{",
+                                                            "(",      ")", "|", "α", "β", "γ"};
     const std::vector<std::vector<std::vector<std::string>>> systems{
         ThreeUnknowns,
         Fractions,
+        Decimals,
+        GeneralSystem,
         {{"0", "2", "4"}, {"3", "1", "5"}},
         {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
         {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
+        {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
+        {{"1", "-2", "3"}, {"2", "-4", "6"}},
+        {{"0", "0", "0"}, {"0", "0", "0"}},
+        {{"0", "0", "2,5"}, {"1", "", "1"}},
         {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}}};
     for (const auto& system : systems) {
-        const linear::Solution solution = linear::solveSystem(matrix(system));
+        const linear::Solution solution = solveTyped(system);
         std::vector<std::string> spoken{linear::spokenAnswer(solution)};
         for (const linear::WordedSection& section : linear::wordedSteps(solution)) {
             for (const linear::WordedStep& step : section.steps) {

@@ -7,7 +7,9 @@
 //   A space is a space, a tab, a no-break space (U+00A0, U+202F) or a thin space (U+2009), as
 //   text copied from a document has them.
 //   An empty text, or one of spaces only, reads as 0.
-// Nothing is rounded: the value is the exact rational, reduced.
+// Nothing is rounded: the value is the exact rational, reduced. With it comes how it was written,
+// which the steps keep: blank, an integer, a decimal (a separator and no bar) or a fraction (a
+// bar, whatever its numbers).
 // Refused, though it matches the form above:
 //   - a text of more than MaxCoefficientLength characters, which a field could not even show
 //     without a pause, and one of more than MaxCoefficientDigits digits in all, so that
@@ -26,6 +28,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "solver/typed_system.h"
 
 namespace linear {
 
@@ -53,7 +57,12 @@ struct CoefficientError {
     std::string reason;  // one sentence or two, capitalised, each ending in a full stop
 };
 
-using CoefficientReading = std::variant<mpq_class, CoefficientError>;
+struct Coefficient {
+    mpq_class value;
+    Notation notation;
+};
+
+using CoefficientReading = std::variant<Coefficient, CoefficientError>;
 
 CoefficientReading parseCoefficient(std::string_view text);
 

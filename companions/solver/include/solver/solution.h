@@ -1,5 +1,5 @@
-// What solving a system gives: its kind, its values or the shape of its solutions, and the
-// steps that lead there, as a trace (trace.h).
+// What solving a system gives: its kind, its values or the shape of its solutions, the steps
+// that lead there, as a trace (trace.h), and the check of the solution in every equation.
 #pragma once
 
 #include <gmpxx.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/trace.h"
+#include "solver/typed_system.h"
 
 namespace linear {
 
@@ -23,8 +24,10 @@ struct Solution {
     std::vector<mpq_class> values;            // Unique: one per unknown
     std::vector<VariableExpression> general;  // Infinite: one per unknown
     mpq_class determinant;
+    NotationMatrix notation;  // how each entry of the system was typed
     std::vector<Step> elimination;
-    std::vector<Step> cramer;  // the determinants; their quotients when not zero
+    std::vector<Step> cramer;        // the determinants; their quotients when not zero
+    std::vector<Step> verification;  // each equation with unknowns checked; none without solution
 };
 
 // The unknowns' names, in column order.

@@ -1,6 +1,10 @@
 // The steps of a solution as data: each operation with the numbers it used and, where it changes
 // the system, the system after it. Nothing here is worded; renderers turn a trace into text for
 // the student. Equations and unknowns are counted from 0.
+//
+// Every equation is rid of what is not whole (ClearFractions) before any equation is combined
+// with another or moved: so an entry of a recorded system that is not an integer is an entry as
+// the student typed it, in the place it was typed, and a renderer may write it as it was typed.
 #pragma once
 
 #include <gmpxx.h>
@@ -30,10 +34,23 @@ struct WriteSystem {
     Matrix system;
 };
 
-// Equation `row` multiplied by the least common multiple of its denominators.
+// A sum worked out as on paper: its terms over their least common denominator, the numerators
+// added, the fraction reduced.
+struct FractionSum {
+    std::vector<mpq_class> terms;
+    mpz_class denominator;              // the least common multiple of the terms' denominators
+    std::vector<mpz_class> numerators;  // each term times `denominator`
+    mpz_class numerator;                // their sum
+    mpq_class value;                    // numerator / denominator, reduced
+};
+
+// Equation `row` multiplied by the least number that makes its entries whole: a power of ten for
+// the decimals as typed, a common multiple of the denominators for the fractions.
 struct ClearFractions {
     std::size_t row;
     mpz_class factor;
+    bool decimals;   // it had decimals
+    bool fractions;  // it had fractions
     Matrix system;
 };
 
@@ -76,27 +93,49 @@ struct TrueEquations {
     std::vector<std::size_t> rows;
 };
 
-// Infinitely many solutions: how many equations still hold unknowns, and the general solution.
-struct GeneralSolution {
+// Infinitely many solutions: how many equations still hold unknowns, and the unknowns left free,
+// each to take any value.
+struct FreeUnknowns {
     std::size_t remaining;
+    std::vector<std::size_t> columns;
+};
+
+// Equation `row` of the echelon form solved for unknown `column`, the unknowns already known put
+// in as functions of the free ones: pivot * unknown = rest, unknown = value. An equation that
+// already reads "unknown = c" has no step.
+struct IsolateUnknown {
+    std::size_t row;
+    std::size_t column;
+    Row equation;
+    std::vector<std::optional<VariableExpression>> known;  // one per unknown; set where put in
+    VariableExpression rest;
+    VariableExpression value;
+};
+
+// Infinitely many solutions: every unknown, free or as a function of the free ones.
+struct GeneralSolution {
     std::vector<VariableExpression> unknowns;
 };
 
 // Equation `row` of the echelon form, with the values already found for the unknowns after
-// `row` put in, solved for unknown `row`: pivot * unknown = rest, unknown = value.
+// `row` put in, solved for unknown `row`: pivot * unknown = rest, unknown = value. The terms of
+// the rest are the constant and each known term taken to the other side, zeros left out. An
+// equation that already reads "unknown = c" has no step.
 struct BackSubstitution {
     std::size_t row;
     Row equation;
     std::vector<std::optional<mpq_class>> known;  // one per unknown; set where substituted
-    mpq_class rest;
+    FractionSum rest;
     mpq_class value;
 };
 
-// One product of a determinant's expansion: its factors, taken with the sign of the formula.
+// One product of a determinant's expansion: its factors, one from each row, taken with the sign
+// of the formula.
 struct DeterminantTerm {
     bool negative;
     std::vector<mpq_class> factors;
-    mpq_class value;  // the signed product
+    std::vector<std::size_t> columns;  // where each row's factor stands
+    mpq_class value;                   // the signed product
 };
 
 // D (no `column`) or the determinant with the constants in place of unknown `column`.
@@ -117,8 +156,27 @@ struct CramerQuotients {
     std::vector<mpq_class> values;
 };
 
+// Equation `row` of the system as given with the solution put into its left side: the product of
+// each coefficient and its value, zeros left out, and their sum, which is the constant.
+struct CheckValues {
+    std::size_t row;
+    Row equation;
+    std::vector<mpq_class> values;
+    FractionSum left;
+};
+
+// Equation `row` of the system as given with the general solution put into its left side, which
+// comes to the constant whatever values the free unknowns take.
+struct CheckGeneralSolution {
+    std::size_t row;
+    Row equation;
+    std::vector<VariableExpression> unknowns;
+    VariableExpression left;
+};
+
 using Step = std::variant<WriteSystem, ClearFractions, DivideEquation, SwapEquations,
-                          CombineEquations, FalseEquation, TrueEquations, GeneralSolution,
-                          BackSubstitution, Determinant, CramerNotApplicable, CramerQuotients>;
+                          CombineEquations, FalseEquation, TrueEquations, FreeUnknowns,
+                          IsolateUnknown, GeneralSolution, BackSubstitution, Determinant,
+                          CramerNotApplicable, CramerQuotients, CheckValues, CheckGeneralSolution>;
 
 }  // namespace linear

@@ -2,15 +2,20 @@
 // fractions with a numerator over a denominator. A plain-text renderer and the window's typeset
 // view draw the same formulas. Signs are the true minus (U+2212), attached to the number or
 // term they belong to ("−5y"); a positive fraction needs no parentheses, since it is stacked.
+// A number is written as a fraction, or, where its notation is Notation::Decimal and it has an
+// exact decimal, with a decimal comma, as the student typed it ("2,5"). A free unknown of a
+// general solution is written as a parameter, α for the first, β and γ for the next.
 #pragma once
 
 #include <gmpxx.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "solver/trace.h"
+#include "solver/typed_system.h"
 
 namespace linear {
 
@@ -21,6 +26,9 @@ inline constexpr std::string_view SetOpen = "{(";
 inline constexpr std::string_view SetComma = ", ";
 inline constexpr std::string_view SetSuchThat = ") : ";
 inline constexpr std::string_view SetOfReals = " \u2208 \u211D}";
+
+// The parameters, in the order of the free unknowns they stand for.
+inline constexpr std::array<std::string_view, 3> ParameterNames{"\u03B1", "\u03B2", "\u03B3"};
 
 struct Piece {
     enum class Kind {
@@ -33,6 +41,8 @@ struct Piece {
     std::string text;  // all but Fraction
     std::vector<Piece> numerator;
     std::vector<Piece> denominator;
+
+    bool operator==(const Piece&) const = default;
 };
 using Formula = std::vector<Piece>;
 
@@ -42,19 +52,30 @@ Formula fraction(Formula numerator, Formula denominator);
 void append(Formula& formula, const Formula& more);
 void append(Formula& formula, Formula&& more);
 
-// "5", "−7/2".
-Formula number(const mpq_class& value);
+// "5", "−7/2"; "−3,5" as a decimal.
+Formula number(const mpq_class& value, Notation notation = Notation::Fraction);
 // A number as a factor of a product: in parentheses when negative, "(−7/2)".
-Formula factor(const mpq_class& value);
+Formula factor(const mpq_class& value, Notation notation = Notation::Fraction);
 // "−2x" as the first term of a side, " − 2x" after another; the coefficient 1 is left out.
-Formula term(const mpq_class& coefficient, std::size_t column, bool first);
+// `notation` is the coefficient's.
+Formula term(const mpq_class& coefficient, std::size_t column, bool first,
+             Notation notation = Notation::Fraction);
+// The same with any name in place of the unknown: "2α".
+Formula term(const mpq_class& coefficient, const Formula& name, bool first,
+             Notation notation = Notation::Fraction);
+// The parameter of the free unknown `index` places after the first: "α", "β", "γ".
+Formula parameter(std::size_t index);
+// One name per unknown of a general solution: the parameter of each free one, the unknown's own
+// letter for the others.
+std::vector<Formula> parameterNames(const std::vector<VariableExpression>& unknowns);
 // The left side of an equation, "0" when it has no unknowns.
 Formula leftSide(const Row& equation);
 // "2x + 3y = 8".
 Formula equation(const Row& equation);
-// An unknown that depends on free ones, the unknowns first: "(x − 3)/2", "z − 2", "(3 − x)/2".
-Formula expression(const VariableExpression& expression);
-// "{(x, (3 − x)/2) : x ∈ ℝ}".
+// An unknown that depends on free ones, the free ones first, each written by its name in
+// `names` (one per unknown): "(α − 3)/2", "α − 2", "(3 − α)/2".
+Formula expression(const VariableExpression& expression, const std::vector<Formula>& names);
+// "{(α, (3 − α)/2) : α ∈ ℝ}".
 Formula solutionSet(const std::vector<VariableExpression>& unknowns);
 
 // The formula as one line of text; a fraction is written a/b, with parentheses where the line

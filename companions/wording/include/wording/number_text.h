@@ -9,6 +9,9 @@
 //   scientific form with two significant digits and its sign instead: "−1,2·10⁻⁹", "1·10⁻⁷".
 // valueText: the answer for one unknown: "5", "−7/2 = −3,5", "2/3 ≈ 0,666667".
 // decimal: decimalText's number in parts, for renderers that write it otherwise (speech).
+// hasExactDecimal: whether the value has a finite decimal expansion, as every decimal typed has.
+// exactDecimal: all the decimals of a value that has one, none rounded, no zero at the end:
+//   "2,5", "−0,125".
 // rounding: how the decimals of an answer's values were rounded, for the note that explains "≈".
 #pragma once
 
@@ -43,6 +46,8 @@ enum class Rounding {
 };
 
 Decimal decimal(const mpq_class& value);
+bool hasExactDecimal(const mpq_class& value);
+Decimal exactDecimal(const mpq_class& value);
 Rounding rounding(const std::vector<mpq_class>& values);
 std::string fractionText(const mpq_class& value);
 DecimalText decimalText(const mpq_class& value);

@@ -3,8 +3,8 @@
 //
 // answerText: the kind of system in a sentence, then one line per unknown: its value as a
 // reduced fraction with its decimal (see valueText in number_text.h), or, with infinitely many
-// solutions, which unknowns are free, how the others depend on them and the solution set. When
-// a decimal is rounded, a last line says how.
+// solutions, which unknowns are free, each named by a parameter (α, β, γ), how the others
+// depend on them and the solution set. When a decimal is rounded, a last line says how.
 // stepsText: the worded steps (wordedSteps), each section under its heading, steps numbered; the
 // mathematics in lines for a monospace font, columns aligned, each operation beside the
 // equation it changed.
@@ -22,8 +22,10 @@ std::string answerText(const Solution& solution);
 // The first line of answerText, the kind of system in a sentence; the whole answer when there
 // is no solution.
 std::string outcomeSentence(SolutionKind kind);
-// The line of answerText that names the free unknowns: "A incógnita x é livre: …".
+// The line of answerText that names the free unknowns: "A incógnita x é livre: x = α, …".
 std::string freeUnknownsSentence(const std::vector<VariableExpression>& general);
+// What is said in place of an answer where every field is empty (isBlank in typed_system.h).
+std::string blankSystemSentence();
 std::string stepsText(const std::vector<WordedSection>& sections);
 // One block of a step, lines joined by "\n", as stepsText writes it without its indent.
 std::string blockText(const Block& block);

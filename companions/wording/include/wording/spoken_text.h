@@ -6,20 +6,23 @@
 // Wording rules:
 // - Numbers stay digits, which synthesizers read as numbers, and decimals keep their comma
 //   ("2,5"); a power of ten is "10 elevado a menos 19". Unknowns are their letters, set apart
-//   from their coefficients ("3 z"); "Dx" is "D x"; the equations keep their names "E₁", "E₂",
-//   "E₃", whose subscript digits synthesizers read.
+//   from their coefficients ("3 z"), and the parameters their names, "alfa", "beta", "gama";
+//   "Dx" is "D x"; the equations keep their names "E₁", "E₂", "E₃", whose subscript digits
+//   synthesizers read.
 // - "=" is "igual a", after the first of a chain with a pause before it; "−" is "menos", "+"
 //   "mais", "·" "vezes", "÷" "dividido por", "←" "recebe", "↔" "troca de lugar com", "≈"
 //   "aproximadamente".
 // - The parentheses around a negative factor are not read: "2 vezes menos 5". A sign straight
 //   after an operator can only belong to the number, and a negative factor read without them
-//   gives the same value however the hearer groups it.
+//   gives the same value however the hearer groups it. Those around a sum, or a fraction of one,
+//   are read, since the value depends on them: "x menos abre parênteses 5 menos alfa fecha
+//   parênteses".
 // - "a/b" is "a sobre b". A numerator or denominator of more than one term is closed by a pause
 //   before "sobre" ("11 menos 3 z, sobre 2"); a fraction of fractions is a division ("1 sobre 2,
 //   dividido por menos 5 sobre 6"); a pause follows a fraction that anything follows, and a
 //   fraction before an unknown multiplies it ("3 sobre 4, vezes x").
 // - A determinant is named before its rows: "Determinante D, linha 1: 2, 3; linha 2: 1, menos 1".
-// - A solution set is "o conjunto dos pares ordenados x e 3 menos x, sobre 2, tal que x
+// - A solution set is "o conjunto dos pares ordenados alfa e 3 menos alfa, sobre 2, tal que alfa
 //   pertence aos reais" ("das ternas ordenadas" with three unknowns).
 //
 // spokenFormula: one formula, without a final stop.
@@ -30,7 +33,8 @@
 //   outcome first; each value with its decimal ("y igual a 1 sobre 3, aproximadamente
 //   0,333333.") and the note on rounding worded without the symbol.
 // spokenSentence: a step's sentence or a section's heading with the few symbols the steps put in
-//   sentences spoken: "−", "=", a fraction "37/2" and the determinants' names "Dx".
+//   sentences spoken: "−", "=", a fraction "37/2", the determinants' names "Dx" and the
+//   parameters "α".
 #pragma once
 
 #include <string>

@@ -56,13 +56,16 @@ struct WordedSection {
     std::vector<WordedStep> steps;
 };
 
-// The elimination, then Cramer's rule.
+// The elimination, then Cramer's rule, then, where there is a solution, its check in every
+// equation ("Verificação").
 std::vector<WordedSection> wordedSteps(const Solution& solution);
 
 // The name of equation `row` in the steps: "E₁", "E₂", "E₃".
 std::string equationLabel(std::size_t row);
 
-// The system as a grid: terms, signs between them, "=" and the constant in columns.
-Grid systemGrid(const Matrix& system);
+// The system as a grid: terms, signs between them, "=" and the constant in columns; an entry
+// that is not whole is written as `typed` says it was typed. An unknown that no equation has is
+// written once, "0y", in the first equation that has unknowns.
+Grid systemGrid(const Matrix& system, const NotationMatrix& typed);
 
 }  // namespace linear

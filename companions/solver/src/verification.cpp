@@ -1,0 +1,38 @@
+#include "verification.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "elimination.h"
+#include "fraction_sum.h"
+#include "function_arithmetic.h"
+
+namespace linear {
+
+void traceVerification(const Matrix& given, const std::vector<mpq_class>& values,
+                       std::vector<Step>& steps) {
+    for (std::size_t row = 0; row < given.size(); ++row) {
+        const Row& equation = given[row];
+        if (!hasUnknowns(equation)) continue;
+        std::vector<mpq_class> products;
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            if (equation[j] != 0 && values[j] != 0) products.emplace_back(equation[j] * values[j]);
+        }
+        steps.emplace_back(CheckValues{row, equation, values, sumOf(std::move(products))});
+    }
+}
+
+void traceVerification(const Matrix& given, const std::vector<VariableExpression>& general,
+                       std::vector<Step>& steps) {
+    const std::size_t unknowns = general.size();
+    for (std::size_t row = 0; row < given.size(); ++row) {
+        const Row& equation = given[row];
+        if (!hasUnknowns(equation)) continue;
+        VariableExpression left = constantFunction(0, unknowns);
+        for (std::size_t j = 0; j < unknowns; ++j)
+            addMultiple(left, equation[j], asFunction(general[j], j));
+        steps.emplace_back(CheckGeneralSolution{row, equation, general, std::move(left)});
+    }
+}
+
+}  // namespace linear
