@@ -65,15 +65,23 @@ start_private_xvfb() {
     xvfb_display=":$(head -n1 "$work/display")"
 }
 
+# The manager is up once it has announced itself on the root window (EWMH). Now and then, on a
+# loaded machine, openbox gives up on a display that has just come up; it is started again then.
 start_window_manager() {
-    HOME="$work" openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # The manager is up once it has announced itself on the root window (EWMH).
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    local attempt
+    for attempt in 1 2 3; do
+        HOME="$work" openbox >"$work/openbox.log" 2>&1 &
+        local manager=$!
+        pids+=("$manager")
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            running "$manager" || break
+            sleep 0.05
+        done
+        running "$manager" && break
+        sleep 0.2
     done
-    echo "openbox did not start:" >&2
-    cat "$work/openbox.log" >&2
+    echo "openbox did not start (attempt $attempt):" >&2
+    cat "$work/openbox.log" "$work/xvfb.log" >&2
     exit 1
 }
