@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "solver/solve.h"
@@ -209,9 +210,9 @@ Regra de Cramer
       y = 6/5
 
 6. Na equação 1, substitua y = 6/5 para isolar x:
-     3x + 2·6/5 = 6
-             3x = 18/5
-              x = 6/5
+     3x + 2·(6/5) = 6
+               3x = 18/5
+                x = 6/5
 
 Regra de Cramer
 
@@ -391,6 +392,25 @@ TEST(FormulaText, ParenthesisesOnlyWhereTheLineWouldReadOtherwise) {
     EXPECT_EQ(linear::plainText(linear::equation(equation)), "−(3/4)x + (1/2)y − z = 1/3");
     EXPECT_EQ(linear::plainText(linear::equation({0, rational("-5"), rational("-10")})),
               "−5y = −10");
+}
+
+// A fraction that is a factor is in parentheses wherever it stands in the product, and one that
+// is a term or a side is not.
+TEST(FormulaText, EveryFractionalFactorInParentheses) {
+    using linear::factor;
+    using linear::number;
+    using linear::symbol;
+    linear::Formula products = number(rational("1/2"));
+    for (linear::Formula part :
+         {symbol("·"), factor(rational("-2/5")), symbol(" − "), number(rational("1/3")),
+          symbol("·"), factor(rational("3/4")), symbol(" + 2·"), factor(rational("5/7")),
+          symbol(" = "), number(rational("-1/7"))})
+        linear::append(products, std::move(part));
+    EXPECT_EQ(linear::plainText(products), "(1/2)·(−2/5) − (1/3)·(3/4) + 2·(5/7) = −1/7");
+
+    linear::Formula quotient = symbol("E₁ ÷ ");
+    linear::append(quotient, number(rational("3/4")));
+    EXPECT_EQ(linear::plainText(quotient), "E₁ ÷ (3/4)");
 }
 
 }  // namespace
