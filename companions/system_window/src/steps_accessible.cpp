@@ -40,7 +40,7 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect shown = m_view->itemRect(m_index);
-        return {m_view->viewport()->mapToGlobal(shown.topLeft()), shown.size()};
+        return {m_view->mapToGlobal(shown.topLeft()), shown.size()};
     }
 
     QAccessible::Role role() const override {
@@ -62,8 +62,7 @@ public:
         state.invalid = !isValid();
         state.focusable = !state.invalid;
         state.focused = !state.invalid && m_view->hasFocus() && m_view->currentItem() == m_index;
-        state.offscreen =
-            !state.invalid && !m_view->viewport()->rect().intersects(m_view->itemRect(m_index));
+        state.offscreen = !state.invalid && !m_view->sight().intersects(m_view->itemRect(m_index));
         return state;
     }
 

@@ -1,6 +1,7 @@
 #include "system_window/system_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -60,10 +61,6 @@ constexpr qreal HeadingScale = 1.2;
 constexpr QSize InitialSize{760, 680};
 // Room left on the screen for the window manager's title bar and borders.
 constexpr QSize FrameAllowance{16, 48};
-// The answer shows this many lines at most, or a quarter of the screen's height if that is
-// more, and scrolls beyond.
-constexpr int AnswerLines = 4;
-
 // Set on each field: a window's style sheet would style every widget made in the window, the
 // scroll bars the steps view makes as it shows a solution included, at many times the cost.
 constexpr const char* InvalidFieldStyle =
@@ -83,13 +80,6 @@ protected:
         static_cast<QPushButton*>(watched)->click();
         return true;
     }
-};
-
-// As tall as fitAnswerArea() allows where the window has room, shorter where it has not.
-class AnswerArea : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), maximumHeight()}; }
 };
 
 const Program& programFor(std::size_t unknowns) {
@@ -141,7 +131,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     layout->addLayout(createButtons());
     createResultArea();
     layout->addWidget(m_error);
-    layout->addWidget(m_answerArea);
+    layout->addWidget(m_answer);
     layout->addWidget(stepsCaption);
     layout->addWidget(m_steps, 1);
 
@@ -154,12 +144,17 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
     frame->setContentsMargins(QMargins());
-    frame->addWidget(ui::scrollingWhenSmaller(m_content));
+    m_page = ui::scrollingWhenSmaller(m_content);
+    m_page->setObjectName(QStringLiteral("Page"));
+    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
+    // at the width the page already has, and the page does not narrow under them.
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_steps->scrollsIn(m_page);
+    frame->addWidget(m_page);
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));
     applyFonts();
-    fitAnswerArea();
 }
 
 void SystemWindow::applyFonts() {
@@ -178,9 +173,7 @@ void SystemWindow::applyFonts() {
 // The larger parts follow a font the desktop or the window sets later; the others inherit it.
 void SystemWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::FontChange) return;
-    applyFonts();
-    fitAnswerArea();
+    if (event->type() == QEvent::FontChange) applyFonts();
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
@@ -259,18 +252,9 @@ void SystemWindow::createResultArea() {
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
 
-    m_answer = new WrappedText;
+    m_answer = new WrappedText(QString(), m_content);
     m_answer->setObjectName(QStringLiteral("AnswerText"));
     m_scaledParts.push_back({m_answer, FontRole::Equation});
-
-    m_answerArea = new AnswerArea(m_content);
-    m_answerArea->setObjectName(QStringLiteral("AnswerArea"));
-    m_answerArea->setAccessibleName(QStringLiteral("Resposta"));
-    m_answerArea->setWidget(m_answer);
-    m_answerArea->setWidgetResizable(true);
-    m_answerArea->setFrameShape(QFrame::NoFrame);
-    m_answerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_answerArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     m_steps = new StepsView(m_content);
 }
@@ -283,21 +267,6 @@ void SystemWindow::showAnswer(const QString& answer, const QString& spoken) {
     m_answer->setAccessibleName(spoken.first(firstLineEnd < 0 ? spoken.size() : firstLineEnd));
     m_answer->setAccessibleDescription(firstLineEnd < 0 ? QString()
                                                         : spoken.sliced(firstLineEnd + 1));
-    fitAnswerArea();
-}
-
-void SystemWindow::fitAnswerArea() {
-    const int lineHeight = m_answer->fontMetrics().lineSpacing();
-    const int most = std::max(AnswerLines * lineHeight, screen()->availableGeometry().height() / 4);
-    const int needed = m_answer->heightForWidth(m_answerArea->viewport()->width());
-    // On a short screen the answer gives way to the steps down to two lines, and scrolls.
-    m_answerArea->setMinimumHeight(std::min(needed, 2 * lineHeight));
-    m_answerArea->setMaximumHeight(std::min(needed, most));
-}
-
-void SystemWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fitAnswerArea();
 }
 
 void SystemWindow::solve() {
@@ -324,6 +293,7 @@ void SystemWindow::solve() {
         m_plainText.clear();
         m_copyButton->setEnabled(false);
         m_error->announce(errors.join(QLatin1Char('\n')));
+        layOutPage();
         firstInvalid->setFocus();
         firstInvalid->selectAll();
         return;
@@ -332,12 +302,21 @@ void SystemWindow::solve() {
     m_error->dismiss();
     const QString answer = toQString(linear::answerText(solution));
     showAnswer(answer, toQString(linear::spokenAnswer(solution)));
-    // The outcome is read at once where the keyboard is taken to it.
-    m_answer->setFocus(Qt::OtherFocusReason);
     std::vector<linear::WordedSection> steps = linear::wordedSteps(solution);
     m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(steps));
     m_steps->showSteps(std::move(steps));
     m_copyButton->setEnabled(true);
+    layOutPage();
+    // The outcome is read at once where the keyboard is taken to it, and comes into sight.
+    m_answer->setFocus(Qt::OtherFocusReason);
+}
+
+// Now, in the frame that answers Enter: the layout of the parts and the page's size would
+// otherwise wait for two turns of the event loop, one after the other.
+void SystemWindow::layOutPage() {
+    m_content->layout()->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_page, &request);
 }
 
 void SystemWindow::clear() {
@@ -350,6 +329,7 @@ void SystemWindow::clear() {
     m_steps->clear();
     m_plainText.clear();
     m_copyButton->setEnabled(false);
+    layOutPage();
     m_fields.front()->setFocus();
 }
 

@@ -2,7 +2,6 @@
 // "Limpar" and "Copiar".
 #include "system_window/system_window.h"
 
-#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -43,13 +42,22 @@ QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns) {
     return fields;
 }
 
+QScrollArea* pageOf(const QWidget& window) {
+    return window.findChild<QScrollArea*>("Page");
+}
+// What of the page is in sight, in global coordinates.
+QRect sightOf(const QWidget& window) {
+    const QWidget* viewport = pageOf(window)->viewport();
+    return {viewport->mapToGlobal(QPoint(0, 0)), viewport->size()};
+}
+
 QString answerOf(const QWidget& window) {
     return window.findChild<companions::WrappedText*>("AnswerText")->text();
 }
 // The steps as a screen reader gets them: the page's items in reading order.
 QList<QAccessibleInterface*> stepItems(const QWidget& window) {
     QAccessibleInterface* steps =
-        QAccessible::queryAccessibleInterface(window.findChild<QAbstractScrollArea*>("StepsView"));
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("StepsView"));
     QList<QAccessibleInterface*> items;
     for (int i = 0; i < steps->childCount(); ++i) items << steps->child(i);
     return items;
@@ -371,10 +379,12 @@ void TestSystemWindow::longValuesWrapInsideTheWindow() {
     QVERIFY(answerOf(window).startsWith(QStringLiteral("Sistema possível e determinado")));
     QCOMPARE(window.size(), before);
     QVERIFY(window.width() <= window.screen()->availableGeometry().width());
-    const auto* area = window.findChild<QScrollArea*>("AnswerArea");
-    QCOMPARE(area->widget()->width(), area->viewport()->width());
-    QVERIFY(area->height() <= window.height() / 2);
-    QTRY_VERIFY(area->widget()->height() > area->height());  // the rest scrolls
+    const auto* answer = window.findChild<QWidget*>("AnswerText");
+    const QScrollArea* page = pageOf(window);
+    QTRY_VERIFY(answer->height() == answer->heightForWidth(answer->width()));  // none of it cut
+    QVERIFY(answer->width() < page->viewport()->width());
+    QVERIFY(!page->horizontalScrollBar()->isVisible());
+    QVERIFY(page->verticalScrollBar()->maximum() > 0);  // the page scrolls it and the rest
 }
 
 void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn_data() {
@@ -396,10 +406,12 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
     QTest::keyClick(fields.back(), Qt::Key_Return);
     QCoreApplication::processEvents();
 
-    const auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
-    QVERIFY(!steps->horizontalScrollBar()->isVisible());
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    QScrollArea* page = pageOf(window);
+    QVERIFY(!page->horizontalScrollBar()->isVisible());
+    page->verticalScrollBar()->setValue(steps->mapTo(page->widget(), QPoint(0, 0)).y());
     QScrollBar* bar = nullptr;
-    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+    for (QScrollBar* candidate : steps->findChildren<QScrollBar*>()) {
         if (candidate->orientation() == Qt::Horizontal && candidate->isVisible()) bar = candidate;
     }
     QCOMPARE(bar != nullptr, scrolls);
@@ -419,10 +431,10 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
     QCOMPARE(block->rect().right(), barRect.right());  // its right end comes into sight
 
     // At the end of the page too, each wide block in sight has its bar under it.
-    steps->verticalScrollBar()->setValue(steps->verticalScrollBar()->maximum());
-    const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    const QRect sight = sightOf(window);
     QList<int> barTops;
-    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+    for (QScrollBar* candidate : steps->findChildren<QScrollBar*>()) {
         if (candidate->isVisible()) barTops << candidate->mapToGlobal(QPoint(0, 0)).y();
     }
     int wideInSight = 0;
@@ -609,16 +621,17 @@ void TestSystemWindow::stepsAreReadItemByItem() {
     const QList<QLineEdit*> fields = fieldsOf(window, 3);
     typeSystem(fields, {"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"});
     QTest::keyClick(fields.back(), Qt::Key_Return);
-    auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
+    auto* steps = window.findChild<QWidget*>("StepsView");
     steps->setFocus(Qt::TabFocusReason);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(steps);
     const QList<QAccessibleInterface*> items = stepItems(window);
     QVERIFY(items.size() > 10);
+    const QScrollBar* scrolled = pageOf(window)->verticalScrollBar();
+    // The item the keyboard is on, which must be whole in sight.
     const auto reached = [&] {
         QAccessibleInterface* focused = page->focusChild();
         if (!focused || !focused->state().focused) return -1;
-        const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
-        if (!sight.intersects(focused->rect())) return -2;
+        if (!sightOf(window).contains(focused->rect())) return -2;
         return page->indexOfChild(focused);
     };
 
@@ -630,13 +643,13 @@ void TestSystemWindow::stepsAreReadItemByItem() {
     QCOMPARE(reached(), 0);
     QTest::keyClick(steps, Qt::Key_End);
     QCOMPARE(reached(), items.size() - 1);
-    QVERIFY(steps->verticalScrollBar()->value() > 0);
+    const int atEnd = scrolled->value();
     QTest::keyClick(steps, Qt::Key_PageUp);
     const int pageUp = reached();
     QVERIFY(pageUp >= 0 && pageUp < items.size() - 1);
     QTest::keyClick(steps, Qt::Key_Home);
     QCOMPARE(reached(), 0);
-    QCOMPARE(steps->verticalScrollBar()->value(), 0);
+    QVERIFY(scrolled->value() < atEnd);
     QTest::keyClick(steps, Qt::Key_PageDown);
     QVERIFY(reached() > 0);
     for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->state().focused, i == reached());
