@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <algorithm>
 #include <cstddef>
@@ -75,6 +76,19 @@ QString copied(const QWidget& window) {
     return QGuiApplication::clipboard()->text();
 }
 
+// A turn of the wheel at `at`, in global coordinates, as the toolkit delivers one from the
+// mouse: to the widget under the pointer, then to each parent in turn until one takes it.
+void turnWheel(QWidget& window, QPoint at, QPoint angle,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (QWidget* under = window.childAt(window.mapFromGlobal(at)); under;
+         under = under->parentWidget()) {
+        QWheelEvent turn(under->mapFromGlobal(at), at, QPoint(), angle, Qt::NoButton, modifiers,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &turn);
+        if (turn.isAccepted() || under->isWindow()) return;
+    }
+}
+
 void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fields[i]->clear();
@@ -102,6 +116,7 @@ private slots:
     void longValuesWrapInsideTheWindow();
     void wideBlocksScrollSidewaysOnTheirOwn_data();
     void wideBlocksScrollSidewaysOnTheirOwn();
+    void wheelScrollsThePageAndSidewaysTheBlock();
     void longWordsBreakToTheWidth_data();
     void longWordsBreakToTheWidth();
     void everyPartFollowsTheFont_data();
@@ -447,6 +462,73 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
         QVERIFY(barTops.contains(rect.bottom() + 1));
     }
     QVERIFY(wideInSight > 0);
+}
+
+// The vertical wheel scrolls the page wherever the pointer is, over a wide block and over its
+// bar too; over a wide block, a sideways turn or Shift with the wheel scrolls the block alone.
+void TestSystemWindow::wheelScrollsThePageAndSidewaysTheBlock() {
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(60, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    QAccessibleInterface* block = nullptr;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        if (!block && item->role() == QAccessible::Equation &&
+            item->rect().width() > 1.2 * window.width())
+            block = item;
+    }
+    QVERIFY(block);
+    page->setValue(page->value() + block->rect().top() - sightOf(window).center().y());
+    QCoreApplication::processEvents();
+    const QRect before = block->rect();
+    const QPoint overBlock(sightOf(window).left() + 100, before.center().y());
+    QVERIFY(sightOf(window).contains(overBlock));
+    QVERIFY(sightOf(window).contains(QPoint(overBlock.x(), before.bottom() + 4)));
+    const int top = page->value();
+
+    const struct {
+        const char* turn;
+        QPoint at;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        int pageMoves;   // the sign of the page's move
+        int blockMoves;  // the sign of the block's move to the left
+    } turns[] = {
+        {"down over the block", overBlock, {0, -120}, Qt::NoModifier, 1, 0},
+        {"up over the block", overBlock, {0, 120}, Qt::NoModifier, -1, 0},
+        {"down over the bar",
+         QPoint(overBlock.x(), before.bottom() + 4),
+         {0, -120},
+         Qt::NoModifier,
+         1,
+         0},
+        {"up over the bar",
+         QPoint(overBlock.x(), before.bottom() + 4),
+         {0, 120},
+         Qt::NoModifier,
+         -1,
+         0},
+        {"sideways over the block", overBlock, {-120, 0}, Qt::NoModifier, 0, 1},
+        {"down with Shift", overBlock, {0, -120}, Qt::ShiftModifier, 0, 1},
+        {"up with Shift", overBlock, {0, 120}, Qt::ShiftModifier, 0, -1},
+    };
+    for (const auto& turn : turns) {
+        const int pageBefore = page->value();
+        const int leftBefore = block->rect().left();
+        const int topBefore = block->rect().top();
+        turnWheel(window, turn.at, turn.angle, turn.modifiers);
+        const int moved = page->value() - pageBefore;
+        QVERIFY2(moved * turn.pageMoves > 0 || (turn.pageMoves == 0 && moved == 0), turn.turn);
+        QCOMPARE(block->rect().top(), topBefore - moved);
+        const int shifted = leftBefore - block->rect().left();
+        QVERIFY2(shifted * turn.blockMoves > 0 || (turn.blockMoves == 0 && shifted == 0),
+                 turn.turn);
+    }
+    QCOMPARE(page->value(), top);
 }
 
 void TestSystemWindow::longWordsBreakToTheWidth_data() {
