@@ -40,10 +40,16 @@ void StepsPage::build() {
             const linear::WordedStep& step = section.steps[i];
             addWords(Role::Sentence, step.sentence, i + 1, m_style.text);
             for (const linear::Block& block : step.blocks) {
-                // A pixel around, for the antialiased edges of the glyphs.
-                const QSize size = m_math.size(block).toSize() + QSize(2, 2);
-                m_items.push_back(
-                    {Role::Block, std::nullopt, QPalette::Text, &block, nullptr, 0, size, {}, 0});
+                m_items.push_back({Role::Block,
+                                   std::nullopt,
+                                   QPalette::Text,
+                                   &block,
+                                   nullptr,
+                                   0,
+                                   m_math.sizes(block),
+                                   OperationPlace::Beside,
+                                   {},
+                                   0});
             }
         }
     }
@@ -51,7 +57,16 @@ void StepsPage::build() {
 
 void StepsPage::addText(Role role, const QString& text, const QFont& font,
                         QPalette::ColorRole colour) {
-    m_items.push_back({role, WrappedLines(text, font), colour, nullptr, nullptr, 0, {}, {}, 0});
+    m_items.push_back({role,
+                       WrappedLines(text, font),
+                       colour,
+                       nullptr,
+                       nullptr,
+                       0,
+                       {},
+                       OperationPlace::Beside,
+                       {},
+                       0});
 }
 
 // A step's sentence is numbered as the board numbers it.
@@ -59,8 +74,16 @@ void StepsPage::addWords(Role role, const std::string& words, std::size_t number
                          const QFont& font) {
     QString text = QString::fromStdString(words);
     if (number > 0) text.prepend(QStringLiteral("%1. ").arg(number));
-    m_items.push_back(
-        {role, WrappedLines(text, font), QPalette::Text, nullptr, &words, number, {}, {}, 0});
+    m_items.push_back({role,
+                       WrappedLines(text, font),
+                       QPalette::Text,
+                       nullptr,
+                       &words,
+                       number,
+                       {},
+                       OperationPlace::Beside,
+                       {},
+                       0});
 }
 
 int StepsPage::layOut(int width) {
@@ -79,7 +102,9 @@ int StepsPage::layOut(int width) {
             y += item.rect.height();
             continue;
         }
-        item.rect = QRect(blockLeft, y, band, item.blockSize.height());
+        item.place =
+            item.sizes.beside.width() + 2 > band ? OperationPlace::Under : OperationPlace::Beside;
+        item.rect = QRect(blockLeft, y, band, item.size().height());
         y += item.rect.height() + (scrolls(i) ? m_style.scrollBar : 0);
     }
     m_height = y + m_style.margin;
@@ -88,7 +113,7 @@ int StepsPage::layOut(int width) {
 
 bool StepsPage::scrolls(std::size_t item) const {
     const Item& block = m_items[item];
-    return block.block && block.blockSize.width() > block.rect.width();
+    return block.block && block.size().width() > block.rect.width();
 }
 
 std::optional<std::size_t> StepsPage::itemAt(int y) const {
@@ -124,7 +149,7 @@ void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& p
         const QPoint origin = item.rect.topLeft() + QPoint(1 - item.offset, 1);
         painter.translate(origin);
         painter.setPen(palette.color(QPalette::Text));
-        m_math.paint(*item.block, painter, QRectF(shown.translated(-origin)));
+        m_math.paint(*item.block, item.place, painter, QRectF(shown.translated(-origin)));
         painter.restore();
     }
 }

@@ -1,8 +1,9 @@
 // The steps of a solution set as a page of a given width: each method under its heading, each
 // step a numbered sentence wrapped to the width with its blocks of mathematics indented under
-// it. A block wider than the page keeps its width and scrolls sideways on its own, by an offset
-// its view sets, with room left under it for the view's scroll bar. The page is laid out once
-// per width, its mathematics measured once, and only what is exposed is drawn.
+// it. A system's operation goes under it where the page has no room beside it. A block wider
+// than the page keeps its width and scrolls sideways on its own, by an offset its view sets,
+// with room left under it for the view's scroll bar. The page is laid out once per width, its
+// mathematics measured once, and only what is exposed is drawn.
 #pragma once
 
 #include <QFont>
@@ -14,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "system_window/typeset_block.h"
 #include "system_window/wrapped_lines.h"
-#include "typeset_block.h"
 #include "wording/worded_steps.h"
 
 class QPainter;
@@ -58,7 +59,7 @@ public:
 
     // Blocks wider than their band as last laid out.
     bool scrolls(std::size_t item) const;
-    int blockWidth(std::size_t item) const { return m_items[item].blockSize.width(); }
+    int blockWidth(std::size_t item) const { return m_items[item].size().width(); }
     int offset(std::size_t item) const { return m_items[item].offset; }
     int scrollBarHeight() const { return m_style.scrollBar; }
     void setOffset(std::size_t item, int offset) { m_items[item].offset = offset; }
@@ -74,8 +75,15 @@ private:
         const std::string* words = nullptr;
         std::size_t number = 0;
 
-        QSize blockSize;
+        BlockSizes sizes;
+        OperationPlace place = OperationPlace::Beside;  // as last laid out
         QRect rect;
+
+        // A pixel around, for the antialiased edges of the glyphs.
+        QSize size() const {
+            return (place == OperationPlace::Beside ? sizes.beside : sizes.under).toSize() +
+                   QSize(2, 2);
+        }
         int offset = 0;
     };
 

@@ -21,6 +21,7 @@
 
 #include "long_digits.h"
 #include "system_window/long_word_lines.h"
+#include "system_window/typeset_block.h"
 #include "system_window/wrapped_text.h"
 
 namespace {
@@ -117,6 +118,7 @@ private slots:
     void wideBlocksScrollSidewaysOnTheirOwn_data();
     void wideBlocksScrollSidewaysOnTheirOwn();
     void wheelScrollsThePageAndSidewaysTheBlock();
+    void operationsShowWhole();
     void longWordsBreakToTheWidth_data();
     void longWordsBreakToTheWidth();
     void everyPartFollowsTheFont_data();
@@ -529,6 +531,57 @@ void TestSystemWindow::wheelScrollsThePageAndSidewaysTheBlock() {
                  turn.turn);
     }
     QCOMPARE(page->value(), top);
+}
+
+// With 20-digit coefficients, the operation that changed a system is never cut at the edge of the
+// band its block shows in: beside the system where it fits, under it where it does not.
+void TestSystemWindow::operationsShowWhole() {
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(20, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    const auto isOperation = [](QRgb pixel) {
+        const QColor colour(pixel);
+        const QColor wanted = companions::OperationColour;
+        return std::abs(colour.red() - wanted.red()) < 40 &&
+               std::abs(colour.green() - wanted.green()) < 40 &&
+               std::abs(colour.blue() - wanted.blue()) < 40;
+    };
+    int operations = 0;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        const QString spoken = item->text(QAccessible::Name);
+        if (item->role() != QAccessible::Equation || !spoken.contains(QStringLiteral("recebe")))
+            continue;
+        ++operations;
+        page->setValue(page->value() + item->rect().top() - sightOf(window).top());
+        QCoreApplication::processEvents();
+        // The band the block shows in: where it scrolls, its bar's width.
+        QRect band = item->rect().intersected(sightOf(window));
+        for (const QScrollBar* bar : steps->findChildren<QScrollBar*>()) {
+            const QPoint barTop = bar->mapToGlobal(QPoint(0, 0));
+            if (bar->isVisible() && barTop.y() == item->rect().bottom() + 1)
+                band = QRect(barTop.x(), band.top(), bar->width(), band.height());
+        }
+        const QImage shown = window.grab().toImage();
+        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+        int leftmost = shown.width();
+        int rightmost = -1;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                if (!isOperation(shown.pixel(x - origin.x(), y - origin.y()))) continue;
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+        QVERIFY2(rightmost >= 0, qPrintable(spoken));
+        QVERIFY2(rightmost < band.right() - 2, qPrintable(spoken));
+    }
+    QVERIFY2(operations >= 2, qPrintable(QString::number(operations)));
 }
 
 void TestSystemWindow::longWordsBreakToTheWidth_data() {
