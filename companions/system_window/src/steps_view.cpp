@@ -11,6 +11,7 @@
 #include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -146,6 +147,27 @@ QRect StepsView::sight() const {
     if (!m_area) return rect();
     const QWidget* viewport = m_area->viewport();
     return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
+}
+
+std::optional<StepsView::Place> StepsView::placeAtTop() const {
+    const QRect inSight = sight();
+    if (inSight.isEmpty() || inSight.top() == 0) return std::nullopt;
+    m_page->layOut(width());
+    for (std::size_t item = 0; item < m_page->count(); ++item) {
+        const QRect band = m_page->rect(item);
+        if (band.bottom() < inSight.top()) continue;
+        return Place{item, static_cast<qreal>(inSight.top() - band.top()) / band.height()};
+    }
+    return std::nullopt;
+}
+
+void StepsView::scrollTo(const Place& place) {
+    if (!m_area || place.item >= m_page->count()) return;
+    m_page->layOut(width());
+    const QRect band = m_page->rect(place.item);
+    const int top = band.top() + static_cast<int>(std::lround(place.share * band.height()));
+    QScrollBar* down = m_area->verticalScrollBar();
+    down->setValue(down->value() + mapTo(m_area->viewport(), QPoint(0, top)).y());
 }
 
 // Only blocks in sight have a bar: a page of long numbers has dozens of wide blocks, and a bar

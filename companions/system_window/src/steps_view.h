@@ -45,6 +45,17 @@ public:
     // The item the keyboard has reached on this page, if any.
     std::optional<std::size_t> currentItem() const { return m_current; }
 
+    // Where the top of the sight is on the page: at an item, this far down it as a share of its
+    // height. None where the page begins below the top of the sight.
+    struct Place {
+        std::size_t item;
+        qreal share;
+    };
+    std::optional<Place> placeAtTop() const;
+    // Scrolls the window's page to bring `place` to the top of the sight, as the page is now
+    // laid out: after a new font, the same place of the steps is in sight.
+    void scrollTo(const Place& place);
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +31,7 @@
 #include "field_names.h"
 #include "length_guard.h"
 #include "notice_label.h"
+#include "page_zoom.h"
 #include "reader/coefficient_parser.h"
 #include "solver/solve.h"
 #include "steps_view.h"
@@ -53,7 +57,8 @@ constexpr std::array<std::string_view, 3> ColumnSuffixes{"X", "Y", "Z"};
 
 constexpr const char* Hint =
     "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
-    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema.";
+    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema. Ctrl+ e Ctrl− aumentam e "
+    "diminuem a página; Ctrl+0 volta ao tamanho normal.";
 
 // The equations are written larger than the rest, as the thing the student works on.
 constexpr qreal EquationScale = 1.3;
@@ -150,6 +155,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // at the width the page already has, and the page does not narrow under them.
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_steps->scrollsIn(m_page);
+    new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) { setPageFont(zoomed); });
     frame->addWidget(m_page);
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
@@ -317,6 +323,21 @@ void SystemWindow::layOutPage() {
     m_content->layout()->activate();
     QEvent request(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(m_page, &request);
+}
+
+// The steps in sight stay in sight, however their lines wrap in the new font; above them, the
+// page keeps its share of the way down.
+void SystemWindow::setPageFont(const QFont& font) {
+    const std::optional<StepsView::Place> place = m_steps->placeAtTop();
+    QScrollBar* down = m_page->verticalScrollBar();
+    const qreal along =
+        down->maximum() > 0 ? static_cast<qreal>(down->value()) / down->maximum() : 0;
+    setFont(font);
+    layOutPage();
+    if (place)
+        m_steps->scrollTo(*place);
+    else
+        down->setValue(static_cast<int>(std::lround(along * down->maximum())));
 }
 
 void SystemWindow::clear() {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "long_digits.h"
 #include "system_window/long_word_lines.h"
@@ -127,6 +128,7 @@ private slots:
     void outcomeTakesTheKeyboard();
     void refusalIsAnnouncedOnEveryEnter();
     void stepsAreReadItemByItem();
+    void zoomScalesEveryPartTogether();
     void focusIsMarked_data();
     void focusIsMarked();
 };
@@ -788,6 +790,76 @@ void TestSystemWindow::stepsAreReadItemByItem() {
     QTest::keyClick(steps, Qt::Key_PageDown);
     QVERIFY(reached() > 0);
     for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->state().focused, i == reached());
+}
+
+// Ctrl with plus, "=", minus and 0, and Ctrl with the wheel, step the zoom of the whole window:
+// the equations, the hint, the answer and the steps' sentences and blocks grow and shrink
+// together, in a window that keeps its size, and the step at the top of the view stays in sight.
+void TestSystemWindow::zoomScalesEveryPartTogether() {
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    typeSystem(fields, {"1/2", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    const QSize size = window.size();
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    const auto sizes = [&window, &items] {
+        return QList<qreal>{window.findChild<QWidget*>("Equation1X")->font().pointSizeF(),
+                            window.findChild<QWidget*>("HintLabel")->font().pointSizeF(),
+                            window.findChild<QWidget*>("AnswerText")->font().pointSizeF(),
+                            static_cast<qreal>(items[0]->rect().height()),  // a heading
+                            static_cast<qreal>(items[2]->rect().height()),  // a system
+                            static_cast<qreal>(items[2]->rect().width())};
+    };
+    const QList<qreal> own = sizes();
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    const QAccessibleInterface* kept = items[items.size() / 2];
+    page->setValue(page->value() + kept->rect().top() - sightOf(window).top());
+    const QPoint overSteps = sightOf(window).center();
+
+    const struct {
+        const char* press;
+        std::function<void()> zoom;
+        qreal factor;
+    } presses[] = {
+        {"Ctrl and plus",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier); },
+         1.1},
+        {"Ctrl and =",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier); },
+         1.25},
+        {"Ctrl and the wheel up",
+         [&] {
+             turnWheel(window, overSteps, {0, 120}, Qt::ControlModifier);
+         },
+         1.5},
+        {"Ctrl and minus",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier); },
+         1.25},
+        {"Ctrl and the wheel down",
+         [&] {
+             turnWheel(window, overSteps, {0, -360}, Qt::ControlModifier);
+         },
+         0.9},
+        {"Ctrl and 0",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier); }, 1},
+    };
+    for (const auto& press : presses) {
+        press.zoom();
+        QCoreApplication::processEvents();
+        const QList<qreal> zoomed = sizes();
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            const qreal ratio = zoomed[i] / own[i];
+            QVERIFY2(
+                std::abs(ratio - press.factor) <= (i < 3 ? 0.01 : 0.15) * press.factor,
+                qPrintable(
+                    QStringLiteral("%1: part %2 scaled by %3").arg(press.press).arg(i).arg(ratio)));
+        }
+        QCOMPARE(window.size(), size);
+        QVERIFY2(sightOf(window).intersects(kept->rect()), press.press);
+    }
+    QCOMPARE(sizes(), own);
 }
 
 void TestSystemWindow::focusIsMarked_data() {

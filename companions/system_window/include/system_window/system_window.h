@@ -7,7 +7,8 @@
 // The window fits the screen: it never grows wider than the screen's available area. It is one
 // page, which scrolls as a whole, the one scroll area of the window: the equations, the answer,
 // which wraps, breaking long digit strings, and the steps. The page scrolls sideways too where
-// the equations do not fit, in a large font on a small screen. "Copiar" puts the answer and the
+// the equations do not fit, in a large font on a small screen. Ctrl with plus, minus and 0, and
+// Ctrl with the wheel, zoom the whole window (page_zoom.h). "Copiar" puts the answer and the
 // steps, as plain text, on the clipboard.
 //
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
@@ -59,6 +60,8 @@ private:
     // `spoken` says `answer` for screen readers.
     void showAnswer(const QString& answer, const QString& spoken);
     void layOutPage();
+    // The font of a zoom's level.
+    void setPageFont(const QFont& font);
     // Marks the field and shows why it does not read; the answer stays as it is.
     void showFieldError(QLineEdit* field, const QString& reason);
     // An empty `problem` clears the mark.
