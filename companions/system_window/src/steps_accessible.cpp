@@ -52,6 +52,8 @@ public:
                 return QAccessible::StaticText;
             case StepsPage::Role::Block:
                 return QAccessible::Equation;
+            case StepsPage::Role::Picture:
+                return QAccessible::Graphic;
         }
         return QAccessible::NoRole;
     }

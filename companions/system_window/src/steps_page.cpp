@@ -1,15 +1,22 @@
 #include "steps_page.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "wording/lines_text.h"
 #include "wording/spoken_text.h"
 
 namespace companions {
 
-StepsPage::StepsPage(std::vector<linear::WordedSection> sections, Style style)
-    : m_sections(std::move(sections)), m_style(std::move(style)), m_math(m_style.math) {
+StepsPage::StepsPage(std::vector<linear::WordedSection> sections, std::optional<LinesPart> lines,
+                     Style style)
+    : m_sections(std::move(sections)),
+      m_lines(std::move(lines)),
+      m_style(std::move(style)),
+      m_math(m_style.math) {
     build();
 }
 
@@ -40,33 +47,30 @@ void StepsPage::build() {
             const linear::WordedStep& step = section.steps[i];
             addWords(Role::Sentence, step.sentence, i + 1, m_style.text);
             for (const linear::Block& block : step.blocks) {
-                m_items.push_back({Role::Block,
-                                   std::nullopt,
-                                   QPalette::Text,
-                                   &block,
-                                   nullptr,
-                                   0,
-                                   m_math.sizes(block),
-                                   OperationPlace::Beside,
-                                   {},
-                                   0});
+                Item item{Role::Block};
+                item.block = &block;
+                item.sizes = m_math.sizes(block);
+                m_items.push_back(std::move(item));
             }
         }
+    }
+    if (!m_lines) return;
+    const QString heading = QString::fromUtf8(linear::LinesHeading);
+    addText(Role::Heading, heading, m_style.heading, QPalette::Text, heading);
+    addText(Role::Sentence, m_lines->sentence, m_style.text, QPalette::Text,
+            m_lines->spokenSentence);
+    if (m_lines->picture.drawable()) {
+        Item picture{Role::Picture};
+        picture.spoken = m_lines->spokenPicture;
+        m_items.push_back(std::move(picture));
     }
 }
 
 void StepsPage::addText(Role role, const QString& text, const QFont& font,
-                        QPalette::ColorRole colour) {
-    m_items.push_back({role,
-                       WrappedLines(text, font),
-                       colour,
-                       nullptr,
-                       nullptr,
-                       0,
-                       {},
-                       OperationPlace::Beside,
-                       {},
-                       0});
+                        QPalette::ColorRole colour, const QString& spoken) {
+    Item item{role, WrappedLines(text, font), colour};
+    item.spoken = spoken;
+    m_items.push_back(std::move(item));
 }
 
 // A step's sentence is numbered as the board numbers it.
@@ -74,16 +78,16 @@ void StepsPage::addWords(Role role, const std::string& words, std::size_t number
                          const QFont& font) {
     QString text = QString::fromStdString(words);
     if (number > 0) text.prepend(QStringLiteral("%1. ").arg(number));
-    m_items.push_back({role,
-                       WrappedLines(text, font),
-                       QPalette::Text,
-                       nullptr,
-                       &words,
-                       number,
-                       {},
-                       OperationPlace::Beside,
-                       {},
-                       0});
+    Item item{role, WrappedLines(text, font)};
+    item.words = &words;
+    item.number = number;
+    m_items.push_back(std::move(item));
+}
+
+// As wide as a notebook's drawing, or the page where it is narrower.
+int StepsPage::pictureWidth(int band) const {
+    constexpr int Lines = 26;
+    return std::min(band, Lines * QFontMetrics(m_style.text).lineSpacing());
 }
 
 int StepsPage::layOut(int width) {
@@ -99,6 +103,13 @@ int StepsPage::layOut(int width) {
         if (item.role == Role::Heading && i > 0) y += m_style.spacing + m_style.indent / 2;
         if (item.lines) {
             item.rect = QRect(m_style.margin, y, textWidth, item.lines->layOut(textWidth));
+            y += item.rect.height();
+            continue;
+        }
+        if (item.role == Role::Picture) {
+            const int across = pictureWidth(band);
+            item.rect = QRect(blockLeft, y, across,
+                              static_cast<int>(std::lround(across * LinesPicture::Shape)));
             y += item.rect.height();
             continue;
         }
@@ -127,6 +138,7 @@ std::optional<std::size_t> StepsPage::itemAt(int y) const {
 // Worded when asked, as a screen reader reads the page: a page of long numbers has many blocks.
 QString StepsPage::spokenText(std::size_t item) const {
     const Item& shown = m_items[item];
+    if (!shown.spoken.isEmpty()) return shown.spoken;
     if (shown.block) return QString::fromStdString(linear::spokenBlock(*shown.block));
     if (!shown.words) return shown.lines->text();
     const QString spoken = QString::fromStdString(linear::spokenSentence(*shown.words));
@@ -140,6 +152,10 @@ void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& p
         if (item.lines) {
             painter.setPen(palette.color(item.colour));
             item.lines->draw(painter, item.rect.topLeft(), exposed);
+            continue;
+        }
+        if (item.role == Role::Picture) {
+            m_lines->picture.paint(painter, item.rect, m_style.text);
             continue;
         }
         const QRect shown = item.rect.intersected(exposed);

@@ -107,8 +107,9 @@ void StepsView::clear() {
                                          pageStyle()));
 }
 
-void StepsView::showSteps(std::vector<linear::WordedSection> sections) {
-    showPage(std::make_unique<StepsPage>(std::move(sections), pageStyle()));
+void StepsView::showSteps(std::vector<linear::WordedSection> sections,
+                          std::optional<LinesPart> lines) {
+    showPage(std::make_unique<StepsPage>(std::move(sections), std::move(lines), pageStyle()));
 }
 
 void StepsView::showPage(std::unique_ptr<StepsPage> page) {

@@ -32,7 +32,9 @@ public:
     // follows its scrolling and scrolls it to the items the keyboard reaches.
     void scrollsIn(QScrollArea* page);
 
-    void showSteps(std::vector<linear::WordedSection> sections);
+    // For two equations, `lines` closes the page.
+    void showSteps(std::vector<linear::WordedSection> sections,
+                   std::optional<LinesPart> lines = std::nullopt);
     void clear();
 
     const StepsPage& page() const { return *m_page; }

@@ -36,6 +36,7 @@
 #include "solver/solve.h"
 #include "steps_view.h"
 #include "system_window/wrapped_text.h"
+#include "wording/lines_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
 
@@ -310,7 +311,15 @@ void SystemWindow::solve() {
     showAnswer(answer, toQString(linear::spokenAnswer(solution)));
     std::vector<linear::WordedSection> steps = linear::wordedSteps(solution);
     m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(steps));
-    m_steps->showSteps(std::move(steps));
+    std::optional<LinesPart> lines;
+    if (m_unknowns == 2) {
+        lines = LinesPart{toQString(linear::linesSentence(system, solution)),
+                          toQString(linear::spokenLinesSentence(system, solution)),
+                          toQString(linear::spokenLinesPicture(system, solution)),
+                          LinesPicture(system, solution)};
+        m_plainText += QLatin1Char('\n') + toQString(linear::linesText(system, solution));
+    }
+    m_steps->showSteps(std::move(steps), std::move(lines));
     m_copyButton->setEnabled(true);
     layOutPage();
     // The outcome is read at once where the keyboard is taken to it, and comes into sight.

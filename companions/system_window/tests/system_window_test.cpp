@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "long_digits.h"
+#include "system_window/lines_picture.h"
 #include "system_window/long_word_lines.h"
 #include "system_window/typeset_block.h"
 #include "system_window/wrapped_text.h"
@@ -129,6 +130,8 @@ private slots:
     void refusalIsAnnouncedOnEveryEnter();
     void stepsAreReadItemByItem();
     void zoomScalesEveryPartTogether();
+    void twoEquationsEndWithTheirLines_data();
+    void twoEquationsEndWithTheirLines();
     void focusIsMarked_data();
     void focusIsMarked();
 };
@@ -211,12 +214,14 @@ void TestSystemWindow::solvesOnEnter() {
     }
     QStringList readTexts;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items[i]->role() != QAccessible::Equation) readTexts << read[i];
+        if (items[i]->role() != QAccessible::Equation && items[i]->role() != QAccessible::Graphic)
+            readTexts << read[i];
     }
     QCOMPARE(readTexts.size(), copiedTexts.size());
+    // A point, "(2, 1)", is read by its coordinates.
+    const QRegularExpression symbols(QStringLiteral("[−=/]|\\bD[xyz]\\b|\\([^)]*,"));
     for (qsizetype i = 0; i < readTexts.size(); ++i) {
-        if (!copiedTexts[i].contains(QRegularExpression(QStringLiteral("[−=/]|\\bD[xyz]\\b"))))
-            QCOMPARE(readTexts[i], copiedTexts[i]);
+        if (!copiedTexts[i].contains(symbols)) QCOMPARE(readTexts[i], copiedTexts[i]);
     }
     for (const QString& spoken : read)
         QVERIFY2(!spoken.contains(QRegularExpression(QStringLiteral("[−=/·←|]"))),
@@ -860,6 +865,70 @@ void TestSystemWindow::zoomScalesEveryPartTogether() {
         QVERIFY2(sightOf(window).intersects(kept->rect()), press.press);
     }
     QCOMPARE(sizes(), own);
+}
+
+void TestSystemWindow::twoEquationsEndWithTheirLines_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("cut") << QStringList{"1", "1", "3", "1", "-1", "1"}
+                         << "As retas se cortam no ponto (2, 1)."
+                         << "As retas se cortam no ponto de abscissa 2 e ordenada 1." << true;
+    QTest::newRow("parallel") << QStringList{"1", "1", "2", "2", "2", "5"}
+                              << "As retas são paralelas: não há ponto comum."
+                              << "As retas são paralelas: não há ponto comum." << true;
+    QTest::newRow("neither a line")
+        << QStringList{"", "", "", "", "", "3"}
+        << "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = 3, não "
+           "é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as duas equações."
+        << "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 "
+           "igual a 3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as "
+           "duas equações."
+        << false;
+}
+
+// Bivalo's page ends with the picture of the two lines, under its heading and the sentence that
+// says how they meet: on the screen, in "Copiar" and for screen readers.
+void TestSystemWindow::twoEquationsEndWithTheirLines() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sentence);
+    QFETCH(QString, spoken);
+    QFETCH(bool, drawn);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    typeSystem(fieldsOf(window, 2), texts);
+    QTest::keyClick(fieldsOf(window, 2).back(), Qt::Key_Return);
+
+    QVERIFY(copied(window).endsWith(QStringLiteral("\n\nInterpretação geométrica\n\n") + sentence +
+                                    u'\n'));
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    const qsizetype heading = items.size() - (drawn ? 3 : 2);
+    QCOMPARE(items[heading]->role(), QAccessible::Heading);
+    QCOMPARE(items[heading]->text(QAccessible::Name), QStringLiteral("Interpretação geométrica"));
+    QCOMPARE(items[heading + 1]->text(QAccessible::Name), spoken);
+    if (!drawn) return;
+    QAccessibleInterface* picture = items.back();
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->text(QAccessible::Name).startsWith(QStringLiteral("Gráfico nos eixos")));
+
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    page->setValue(page->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(sightOf(window).contains(picture->rect()));
+    const QImage shown = window.grab().toImage();
+    const QRect inWindow(window.mapFromGlobal(picture->rect().topLeft()), picture->rect().size());
+    const auto holds = [&shown, &inWindow](const QColor& colour) {
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                if (shown.pixelColor(x, y) == colour) return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(holds(companions::FirstLineColour));
+    QVERIFY(holds(companions::SecondLineColour));
 }
 
 void TestSystemWindow::focusIsMarked_data() {
