@@ -41,23 +41,48 @@ QString plainFraction(const mpq_class& value) {
     return QString::fromStdString(linear::fractionText(value));
 }
 
-QString decimalPoint(const mpq_class& x, const mpq_class& y) {
-    const linear::DecimalText across = linear::decimalText(x);
-    const linear::DecimalText up = linear::decimalText(y);
-    // The decimals have commas, so the coordinates are set apart by a semicolon.
-    const QString point =
-        QStringLiteral("(%1; %2)")
-            .arg(QString::fromStdString(across.text), QString::fromStdString(up.text));
-    return across.exact && up.exact ? point : QStringLiteral("≈ ") + point;
-}
-
-// A number of the grid, as the axes show it: "−2", "0,5", "1e+15".
-QString tickText(double value, double step) {
-    if (std::abs(value) < step / 2) return QStringLiteral("0");
-    QString text = QString::number(value, 'g', 6);
+// A number in a few figures, as a picture has room for: "−2", "0,5", "1,5·10⁹".
+QString compactNumber(double value) {
+    const double magnitude = std::abs(value);
+    QString text;
+    if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e6)) {
+        text = QString::number(value, 'g', 6);
+    } else {
+        int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        QString mantissa = QString::number(value / std::pow(10.0, exponent), 'g', 3);
+        if (mantissa == QLatin1String("10") || mantissa == QLatin1String("-10")) {
+            mantissa.chop(1);  // 9.999 rounds up to a power of ten
+            ++exponent;
+        }
+        static const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+        QString power = QString::number(exponent);
+        for (QChar& digit : power) {
+            digit = digit == QLatin1Char('-') ? QChar(0x207B) : superscripts[digit.digitValue()];
+        }
+        text = mantissa + QString::fromUtf8("·10") + power;
+    }
     text.replace(QLatin1Char('-'), QChar(0x2212));
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
+}
+
+// The point's labels, the first that fits the picture shown: its exact fractions, their
+// decimals, or their decimals in a few figures. The decimals have commas, so the coordinates are
+// set apart by a semicolon.
+QStringList pointLabels(const mpq_class& x, const mpq_class& y) {
+    const linear::DecimalText across = linear::decimalText(x);
+    const linear::DecimalText up = linear::decimalText(y);
+    const QString decimals =
+        QStringLiteral("(%1; %2)")
+            .arg(QString::fromStdString(across.text), QString::fromStdString(up.text));
+    return {QStringLiteral("(%1, %2)").arg(plainFraction(x), plainFraction(y)),
+            across.exact && up.exact ? decimals : QStringLiteral("≈ ") + decimals,
+            QStringLiteral("≈ (%1; %2)").arg(compactNumber(x.get_d()), compactNumber(y.get_d()))};
+}
+
+// A number of the grid, as the axes show it: "−2", "0,5", "2·10²⁸".
+QString tickText(double value, double step) {
+    return std::abs(value) < step / 2 ? QStringLiteral("0") : compactNumber(value);
 }
 
 // From the plane to the box.
@@ -235,9 +260,7 @@ LinesPicture::LinesPicture(const linear::Matrix& system, const linear::Solution&
     if (solution.kind == linear::SolutionKind::Unique) {
         const mpq_class& x = solution.values[0];
         const mpq_class& y = solution.values[1];
-        m_point = Point{x.get_d(), y.get_d(),
-                        QStringLiteral("(%1, %2)").arg(plainFraction(x), plainFraction(y)),
-                        decimalPoint(x, y)};
+        m_point = Point{x.get_d(), y.get_d(), pointLabels(x, y)};
     }
     m_coincide = solution.kind == linear::SolutionKind::Infinite && m_lines.size() == 2;
     chooseView();
@@ -339,9 +362,11 @@ void LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font
         painter.setBrush(PointColour);
         painter.drawEllipse(point, radius, radius);
         painter.setBrush(Qt::NoBrush);
-        const QString label = metrics.horizontalAdvance(m_point->exact) <= box.width() * 0.45
-                                  ? m_point->exact
-                                  : m_point->approximate;
+        const auto fits = [&](const QString& text) {
+            return metrics.horizontalAdvance(text) <= box.width() * 0.45;
+        };
+        const auto first = std::find_if(m_point->labels.begin(), m_point->labels.end(), fits);
+        const QString& label = first != m_point->labels.end() ? *first : m_point->labels.back();
         drawLabel(painter, besideAnchor(metrics, label, point, radius + em / 4, box, drawn), label,
                   PointColour);
     }

@@ -1,7 +1,8 @@
 // The picture of a system of two equations that students draw in their notebooks: each
 // equation's line on axes with a grid, in equal units on both axes, each line named by its
 // equation, E₁ or E₂; where they cut each other the point marked and labelled with its exact
-// coordinates (or their decimals, marked "≈", where the fractions are too long for the picture).
+// coordinates, or their decimals, marked "≈" where rounded, where the fractions are too long for
+// the picture.
 // The view shows the origin and the point, or, for parallel or coincident lines, each line where
 // it comes nearest the origin. An equation with neither unknown ("0 = 5") is no line and is not
 // drawn. Drawn with QPainter, in any box of the picture's shape, at any scale.
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -60,8 +62,7 @@ private:
     struct Point {
         double x;
         double y;
-        QString exact;
-        QString approximate;
+        QStringList labels;  // the first that fits is shown
     };
 
     void chooseView();
