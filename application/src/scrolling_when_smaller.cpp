@@ -20,10 +20,19 @@ QScrollArea* scrollingWhenSmaller(QWidget* client) {
     area->setWidget(client);
     // The whole of a part that takes the focus comes into sight, however the focus came: the
     // area's own Tab handling shows only a field's text cursor, which in an empty right-aligned
-    // field is at the end where nothing is typed.
+    // field is at the end where nothing is typed. A part larger than the view, such as a page of
+    // steps, stays where it is if some of it is in sight, and otherwise comes in from its top
+    // left corner: it then shows the place it reads from itself.
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
         if (!now || !area->widget()->isAncestorOf(now)) return;
-        const QRect place(now->mapTo(area->widget(), QPoint()), now->size());
+        const QSize view = area->viewport()->size();
+        QRect place(now->mapTo(area->widget(), QPoint()), now->size());
+        if (now->width() > view.width() || now->height() > view.height()) {
+            const QRect shown(-area->widget()->pos(), view);
+            if (shown.intersects(place)) return;
+            place.setSize(
+                place.size().boundedTo((view - QSize(2, 2) * FocusMargin).expandedTo(QSize(1, 1))));
+        }
         area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + FocusMargin,
                             place.height() / 2 + FocusMargin);
     });

@@ -1,4 +1,4 @@
-#include "shaped_texts.h"
+#include "system_window/shaped_texts.h"
 
 #include <QPainter>
 #include <QTextLine>

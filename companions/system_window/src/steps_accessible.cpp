@@ -40,7 +40,7 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect shown = m_view->itemRect(m_index);
-        return {m_view->viewport()->mapToGlobal(shown.topLeft()), shown.size()};
+        return {m_view->mapToGlobal(shown.topLeft()), shown.size()};
     }
 
     QAccessible::Role role() const override {
@@ -52,6 +52,8 @@ public:
                 return QAccessible::StaticText;
             case StepsPage::Role::Block:
                 return QAccessible::Equation;
+            case StepsPage::Role::Picture:
+                return QAccessible::Graphic;
         }
         return QAccessible::NoRole;
     }
@@ -62,8 +64,7 @@ public:
         state.invalid = !isValid();
         state.focusable = !state.invalid;
         state.focused = !state.invalid && m_view->hasFocus() && m_view->currentItem() == m_index;
-        state.offscreen =
-            !state.invalid && !m_view->viewport()->rect().intersects(m_view->itemRect(m_index));
+        state.offscreen = !state.invalid && !m_view->sight().intersects(m_view->itemRect(m_index));
         return state;
     }
 

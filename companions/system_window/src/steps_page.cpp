@@ -1,15 +1,22 @@
 #include "steps_page.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "wording/lines_text.h"
 #include "wording/spoken_text.h"
 
 namespace companions {
 
-StepsPage::StepsPage(std::vector<linear::WordedSection> sections, Style style)
-    : m_sections(std::move(sections)), m_style(std::move(style)), m_math(m_style.math) {
+StepsPage::StepsPage(std::vector<linear::WordedSection> sections, std::optional<LinesPart> lines,
+                     Style style)
+    : m_sections(std::move(sections)),
+      m_lines(std::move(lines)),
+      m_style(std::move(style)),
+      m_math(m_style.math) {
     build();
 }
 
@@ -40,18 +47,30 @@ void StepsPage::build() {
             const linear::WordedStep& step = section.steps[i];
             addWords(Role::Sentence, step.sentence, i + 1, m_style.text);
             for (const linear::Block& block : step.blocks) {
-                // A pixel around, for the antialiased edges of the glyphs.
-                const QSize size = m_math.size(block).toSize() + QSize(2, 2);
-                m_items.push_back(
-                    {Role::Block, std::nullopt, QPalette::Text, &block, nullptr, 0, size, {}, 0});
+                Item item{Role::Block};
+                item.block = &block;
+                item.sizes = m_math.sizes(block);
+                m_items.push_back(std::move(item));
             }
         }
+    }
+    if (!m_lines) return;
+    const QString heading = QString::fromUtf8(linear::LinesHeading);
+    addText(Role::Heading, heading, m_style.heading, QPalette::Text, heading);
+    addText(Role::Sentence, m_lines->sentence, m_style.text, QPalette::Text,
+            m_lines->spokenSentence);
+    if (m_lines->picture.drawable()) {
+        Item picture{Role::Picture};
+        picture.spoken = m_lines->spokenPicture;
+        m_items.push_back(std::move(picture));
     }
 }
 
 void StepsPage::addText(Role role, const QString& text, const QFont& font,
-                        QPalette::ColorRole colour) {
-    m_items.push_back({role, WrappedLines(text, font), colour, nullptr, nullptr, 0, {}, {}, 0});
+                        QPalette::ColorRole colour, const QString& spoken) {
+    Item item{role, WrappedLines(text, font), colour};
+    item.spoken = spoken;
+    m_items.push_back(std::move(item));
 }
 
 // A step's sentence is numbered as the board numbers it.
@@ -59,8 +78,16 @@ void StepsPage::addWords(Role role, const std::string& words, std::size_t number
                          const QFont& font) {
     QString text = QString::fromStdString(words);
     if (number > 0) text.prepend(QStringLiteral("%1. ").arg(number));
-    m_items.push_back(
-        {role, WrappedLines(text, font), QPalette::Text, nullptr, &words, number, {}, {}, 0});
+    Item item{role, WrappedLines(text, font)};
+    item.words = &words;
+    item.number = number;
+    m_items.push_back(std::move(item));
+}
+
+// As wide as a notebook's drawing, or the page where it is narrower.
+int StepsPage::pictureWidth(int band) const {
+    constexpr int Lines = 26;
+    return std::min(band, Lines * QFontMetrics(m_style.text).lineSpacing());
 }
 
 int StepsPage::layOut(int width) {
@@ -79,7 +106,16 @@ int StepsPage::layOut(int width) {
             y += item.rect.height();
             continue;
         }
-        item.rect = QRect(blockLeft, y, band, item.blockSize.height());
+        if (item.role == Role::Picture) {
+            const int across = pictureWidth(band);
+            item.rect = QRect(blockLeft, y, across,
+                              static_cast<int>(std::lround(across * LinesPicture::Shape)));
+            y += item.rect.height();
+            continue;
+        }
+        item.place =
+            item.sizes.beside.width() + 2 > band ? OperationPlace::Under : OperationPlace::Beside;
+        item.rect = QRect(blockLeft, y, band, item.size().height());
         y += item.rect.height() + (scrolls(i) ? m_style.scrollBar : 0);
     }
     m_height = y + m_style.margin;
@@ -88,7 +124,7 @@ int StepsPage::layOut(int width) {
 
 bool StepsPage::scrolls(std::size_t item) const {
     const Item& block = m_items[item];
-    return block.block && block.blockSize.width() > block.rect.width();
+    return block.block && block.size().width() > block.rect.width();
 }
 
 std::optional<std::size_t> StepsPage::itemAt(int y) const {
@@ -102,6 +138,7 @@ std::optional<std::size_t> StepsPage::itemAt(int y) const {
 // Worded when asked, as a screen reader reads the page: a page of long numbers has many blocks.
 QString StepsPage::spokenText(std::size_t item) const {
     const Item& shown = m_items[item];
+    if (!shown.spoken.isEmpty()) return shown.spoken;
     if (shown.block) return QString::fromStdString(linear::spokenBlock(*shown.block));
     if (!shown.words) return shown.lines->text();
     const QString spoken = QString::fromStdString(linear::spokenSentence(*shown.words));
@@ -117,6 +154,10 @@ void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& p
             item.lines->draw(painter, item.rect.topLeft(), exposed);
             continue;
         }
+        if (item.role == Role::Picture) {
+            m_lines->picture.paint(painter, item.rect, m_style.text);
+            continue;
+        }
         const QRect shown = item.rect.intersected(exposed);
         if (shown.isEmpty()) continue;
         painter.save();
@@ -124,7 +165,7 @@ void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& p
         const QPoint origin = item.rect.topLeft() + QPoint(1 - item.offset, 1);
         painter.translate(origin);
         painter.setPen(palette.color(QPalette::Text));
-        m_math.paint(*item.block, painter, QRectF(shown.translated(-origin)));
+        m_math.paint(*item.block, item.place, painter, QRectF(shown.translated(-origin)));
         painter.restore();
     }
 }

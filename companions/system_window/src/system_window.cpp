@@ -1,6 +1,7 @@
 #include "system_window/system_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,12 +11,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,10 +32,12 @@
 #include "field_names.h"
 #include "length_guard.h"
 #include "notice_label.h"
+#include "page_zoom.h"
 #include "reader/coefficient_parser.h"
 #include "solver/solve.h"
 #include "steps_view.h"
 #include "system_window/wrapped_text.h"
+#include "wording/lines_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
 
@@ -53,7 +59,8 @@ constexpr std::array<std::string_view, 3> ColumnSuffixes{"X", "Y", "Z"};
 
 constexpr const char* Hint =
     "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
-    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema.";
+    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema. Ctrl+ e Ctrl− aumentam e "
+    "diminuem a página; Ctrl+0 volta ao tamanho normal.";
 
 // The equations are written larger than the rest, as the thing the student works on.
 constexpr qreal EquationScale = 1.3;
@@ -61,10 +68,6 @@ constexpr qreal HeadingScale = 1.2;
 constexpr QSize InitialSize{760, 680};
 // Room left on the screen for the window manager's title bar and borders.
 constexpr QSize FrameAllowance{16, 48};
-// The answer shows this many lines at most, or a quarter of the screen's height if that is
-// more, and scrolls beyond.
-constexpr int AnswerLines = 4;
-
 // Set on each field: a window's style sheet would style every widget made in the window, the
 // scroll bars the steps view makes as it shows a solution included, at many times the cost.
 constexpr const char* InvalidFieldStyle =
@@ -84,13 +87,6 @@ protected:
         static_cast<QPushButton*>(watched)->click();
         return true;
     }
-};
-
-// As tall as fitAnswerArea() allows where the window has room, shorter where it has not.
-class AnswerArea : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), maximumHeight()}; }
 };
 
 const Program& programFor(std::size_t unknowns) {
@@ -142,7 +138,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     layout->addLayout(createButtons());
     createResultArea();
     layout->addWidget(m_error);
-    layout->addWidget(m_answerArea);
+    layout->addWidget(m_answer);
     layout->addWidget(stepsCaption);
     layout->addWidget(m_steps, 1);
 
@@ -155,12 +151,18 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
     frame->setContentsMargins(QMargins());
-    frame->addWidget(ui::scrollingWhenSmaller(m_content));
+    m_page = ui::scrollingWhenSmaller(m_content);
+    m_page->setObjectName(QStringLiteral("Page"));
+    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
+    // at the width the page already has, and the page does not narrow under them.
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_steps->scrollsIn(m_page);
+    new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) { setPageFont(zoomed); });
+    frame->addWidget(m_page);
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));
     applyFonts();
-    fitAnswerArea();
 }
 
 void SystemWindow::applyFonts() {
@@ -179,9 +181,7 @@ void SystemWindow::applyFonts() {
 // The larger parts follow a font the desktop or the window sets later; the others inherit it.
 void SystemWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::FontChange) return;
-    applyFonts();
-    fitAnswerArea();
+    if (event->type() == QEvent::FontChange) applyFonts();
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
@@ -260,18 +260,9 @@ void SystemWindow::createResultArea() {
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
 
-    m_answer = new WrappedText;
+    m_answer = new WrappedText(QString(), m_content);
     m_answer->setObjectName(QStringLiteral("AnswerText"));
     m_scaledParts.push_back({m_answer, FontRole::Equation});
-
-    m_answerArea = new AnswerArea(m_content);
-    m_answerArea->setObjectName(QStringLiteral("AnswerArea"));
-    m_answerArea->setAccessibleName(QStringLiteral("Resposta"));
-    m_answerArea->setWidget(m_answer);
-    m_answerArea->setWidgetResizable(true);
-    m_answerArea->setFrameShape(QFrame::NoFrame);
-    m_answerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_answerArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     m_steps = new StepsView(m_content);
 }
@@ -281,21 +272,6 @@ void SystemWindow::createResultArea() {
 void SystemWindow::showAnswer(const QString& answer, const QString& spoken) {
     m_answer->setText(answer);
     m_answer->setAccessibleName(QString(spoken).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    fitAnswerArea();
-}
-
-void SystemWindow::fitAnswerArea() {
-    const int lineHeight = m_answer->fontMetrics().lineSpacing();
-    const int most = std::max(AnswerLines * lineHeight, screen()->availableGeometry().height() / 4);
-    const int needed = m_answer->heightForWidth(m_answerArea->viewport()->width());
-    // On a short screen the answer gives way to the steps down to two lines, and scrolls.
-    m_answerArea->setMinimumHeight(std::min(needed, 2 * lineHeight));
-    m_answerArea->setMaximumHeight(std::min(needed, most));
-}
-
-void SystemWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fitAnswerArea();
 }
 
 void SystemWindow::solve() {
@@ -333,6 +309,7 @@ void SystemWindow::solve() {
         m_plainText.clear();
         m_copyButton->setEnabled(false);
         m_error->announce(errors.join(QLatin1Char('\n')));
+        layOutPage();
         firstInvalid->setFocus();
         firstInvalid->selectAll();
         return;
@@ -341,12 +318,45 @@ void SystemWindow::solve() {
     m_error->dismiss();
     const QString answer = toQString(linear::answerText(solution));
     showAnswer(answer, toQString(linear::spokenAnswer(solution)));
-    // The outcome is read at once where the keyboard is taken to it.
-    m_answer->setFocus(Qt::OtherFocusReason);
     std::vector<linear::WordedSection> steps = linear::wordedSteps(solution);
     m_plainText = answer + QStringLiteral("\n\n") + toQString(linear::stepsText(steps));
-    m_steps->showSteps(std::move(steps));
+    std::optional<LinesPart> lines;
+    if (m_unknowns == 2) {
+        const linear::Matrix& values = system.values;
+        lines = LinesPart{toQString(linear::linesSentence(values, solution)),
+                          toQString(linear::spokenLinesSentence(values, solution)),
+                          toQString(linear::spokenLinesPicture(values, solution)),
+                          LinesPicture(values, solution)};
+        m_plainText += QLatin1Char('\n') + toQString(linear::linesText(values, solution));
+    }
+    m_steps->showSteps(std::move(steps), std::move(lines));
     m_copyButton->setEnabled(true);
+    layOutPage();
+    // The outcome is read at once where the keyboard is taken to it, and comes into sight.
+    m_answer->setFocus(Qt::OtherFocusReason);
+}
+
+// Now, in the frame that answers Enter: the layout of the parts and the page's size would
+// otherwise wait for two turns of the event loop, one after the other.
+void SystemWindow::layOutPage() {
+    m_content->layout()->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_page, &request);
+}
+
+// The steps in sight stay in sight, however their lines wrap in the new font; above them, the
+// page keeps its share of the way down.
+void SystemWindow::setPageFont(const QFont& font) {
+    const std::optional<StepsView::Place> place = m_steps->placeAtTop();
+    QScrollBar* down = m_page->verticalScrollBar();
+    const qreal along =
+        down->maximum() > 0 ? static_cast<qreal>(down->value()) / down->maximum() : 0;
+    setFont(font);
+    layOutPage();
+    if (place)
+        m_steps->scrollTo(*place);
+    else
+        down->setValue(static_cast<int>(std::lround(along * down->maximum())));
 }
 
 void SystemWindow::clear() {
@@ -359,6 +369,7 @@ void SystemWindow::clear() {
     m_steps->clear();
     m_plainText.clear();
     m_copyButton->setEnabled(false);
+    layOutPage();
     m_fields.front()->setFocus();
 }
 

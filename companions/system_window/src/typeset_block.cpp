@@ -1,12 +1,15 @@
-#include "typeset_block.h"
+#include "system_window/typeset_block.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "delimiters.h"
 
 namespace companions {
 namespace {
@@ -14,9 +17,8 @@ namespace {
 using linear::Formula;
 using linear::Piece;
 
-// The highlight of a changed equation and the colour of the operation beside it.
+// The highlight of a changed equation.
 const QColor changedBackground(0xff, 0xf1, 0xc1);
-const QColor operationColour(0x00, 0x5f, 0x73);
 // Numerator and denominator are set a little smaller than the line they stand in.
 constexpr qreal FractionScale = 0.9;
 
@@ -40,17 +42,14 @@ public:
           m_depth(depth) {}
 
     Box place(const Formula& formula, QPointF origin) const {
+        if (formula.empty()) return {0, m_level.ascent, m_level.descent};
+        if (holdsDelimiter(formula)) {
+            const std::vector<FormulaAtom> atoms = formulaAtoms(formula);
+            return placeAtoms(atoms, 0, atoms.size(), origin);
+        }
         Box box;
-        for (const Piece& piece : formula) {
-            const Box part = placePiece(piece, origin + QPointF(box.width, 0));
-            box.width += part.width;
-            box.ascent = std::max(box.ascent, part.ascent);
-            box.descent = std::max(box.descent, part.descent);
-        }
-        if (formula.empty()) {
-            box.ascent = m_level.ascent;
-            box.descent = m_level.descent;
-        }
+        for (const Piece& piece : formula)
+            widen(box, placePiece(piece, origin + QPointF(box.width, 0)));
         return box;
     }
 
@@ -63,16 +62,73 @@ public:
     QPainter* painter() const { return m_painter; }
 
 private:
+    static void widen(Box& box, const Box& part) {
+        box.width += part.width;
+        box.ascent = std::max(box.ascent, part.ascent);
+        box.descent = std::max(box.descent, part.descent);
+    }
+
     Box placePiece(const Piece& piece, QPointF origin) const {
         if (piece.kind == Piece::Kind::Fraction) return placeFraction(piece, origin);
-        ShapedTexts& texts = piece.kind == Piece::Kind::Unknown ? m_level.italic : m_level.upright;
-        const ShapedText& text = texts.get(piece.text);
+        return placeText(piece.text, piece.kind == Piece::Kind::Unknown, origin);
+    }
+
+    Box placeText(std::string_view words, bool italic, QPointF origin) const {
+        const ShapedText& text = (italic ? m_level.italic : m_level.upright).get(words);
         // A wide block is mostly scrolled out of sight.
         if (m_painter &&
             QRectF(origin.x(), origin.y() - text.ascent, text.advance, text.ascent + text.descent)
                 .intersects(m_exposed))
             ShapedTexts::draw(*m_painter, text, origin);
         return {text.advance, text.ascent, text.descent};
+    }
+
+    Box placeAtoms(const std::vector<FormulaAtom>& atoms, std::size_t first, std::size_t last,
+                   QPointF origin) const {
+        Box box;
+        for (std::size_t i = first; i < last; ++i) {
+            const FormulaAtom& atom = atoms[i];
+            const QPointF at = origin + QPointF(box.width, 0);
+            if (atom.piece) {
+                widen(box, placePiece(*atom.piece, at));
+            } else if (opens(atom.delimiter) && atom.match > i && atom.match < last) {
+                widen(box, placeGroup(atoms, i, at));
+                i = atom.match;
+            } else {
+                widen(box, placeText(atom.text, false, at));
+            }
+        }
+        return box;
+    }
+
+    // A pair of delimiters and what they hold: as tall as it, where it is taller than a line of
+    // text, as a stacked fraction is.
+    Box placeGroup(const std::vector<FormulaAtom>& atoms, std::size_t open, QPointF origin) const {
+        const std::size_t close = atoms[open].match;
+        const Typesetter measurer(m_owner, nullptr, {}, m_depth);
+        const Box inner = measurer.placeAtoms(atoms, open + 1, close, {});
+        const qreal line = m_level.ascent + m_level.descent;
+        if (inner.height() <= line + m_level.em / 4) {
+            Box box = placeText(atoms[open].text, false, origin);
+            widen(box, placeAtoms(atoms, open + 1, close, origin + QPointF(box.width, 0)));
+            widen(box, placeText(atoms[close].text, false, origin + QPointF(box.width, 0)));
+            return box;
+        }
+        const qreal pad = m_level.em / 12;
+        const Box tall{0, inner.ascent + pad, inner.descent + pad};
+        const qreal width =
+            std::max(m_level.upright.get(atoms[open].text).advance, tall.height() / 4);
+        const qreal stroke = std::max(2 * m_level.rule, tall.height() / 13);
+        const QRectF left(origin.x(), origin.y() - tall.ascent, width, tall.height());
+        const QRectF right = left.translated(width + inner.width, 0);
+        if (m_painter) {
+            for (const auto& [delimiter, box] : {std::pair{atoms[open].delimiter, left},
+                                                 std::pair{atoms[close].delimiter, right}}) {
+                if (box.intersects(m_exposed)) drawDelimiter(*m_painter, delimiter, box, stroke);
+            }
+            placeAtoms(atoms, open + 1, close, origin + QPointF(width, 0));
+        }
+        return {2 * width + inner.width, tall.ascent, tall.descent};
     }
 
     Box placeFraction(const Piece& piece, QPointF origin) const {
@@ -161,34 +217,56 @@ void placeGrid(const linear::Grid& grid, const GridLayout& layout, const Typeset
     }
 }
 
+// A system's grid and where its operation goes in either place.
+struct SystemLayout {
+    GridLayout grid;
+    QPointF beside;  // the left end of the operation's baseline
+    QPointF under;
+    BlockSizes sizes;
+};
+
+SystemLayout layOutSystem(const linear::SystemBlock& block, const Typesetter& typesetter) {
+    const qreal em = typesetter.em();
+    SystemLayout layout{layOut(block.grid, typesetter, em / 3, em / 4), {}, {}, {}};
+    const GridLayout& grid = layout.grid;
+    const QSizeF system(grid.width + em / 2, grid.height + em / 8);
+    layout.sizes = {system, system};
+    if (block.changed.empty()) return layout;
+    const Box operation = typesetter.measure(block.operation);
+    const std::size_t row = block.changed.front();
+    layout.beside = {system.width() + em, grid.rowTop[row] + grid.rows[row].ascent};
+    layout.under = {em / 4, system.height() + em / 4 + operation.ascent};
+    layout.sizes.beside.setWidth(layout.beside.x() + operation.width);
+    layout.sizes.under = {std::max(system.width(), layout.under.x() + operation.width),
+                          layout.under.y() + operation.descent};
+    return layout;
+}
+
 // Lays out (and, with a painter, draws) one block from its top left corner; returns its size.
 struct BlockSetter {
     const Typesetter& typesetter;
+    OperationPlace place;
 
     QSizeF operator()(const linear::SystemBlock& block) const {
         const qreal em = typesetter.em();
-        const GridLayout grid = layOut(block.grid, typesetter, em / 3, em / 4);
+        const SystemLayout layout = layOutSystem(block, typesetter);
+        const GridLayout& grid = layout.grid;
+        const bool beside = place == OperationPlace::Beside;
         QPainter* painter = typesetter.painter();
-        if (painter) {
-            for (const std::size_t row : block.changed) {
-                painter->fillRect(QRectF(0, grid.rowTop[row] - em / 8, grid.width + em / 2,
-                                         grid.rows[row].height() + em / 4),
-                                  changedBackground);
-            }
+        if (!painter) return beside ? layout.sizes.beside : layout.sizes.under;
+        for (const std::size_t row : block.changed) {
+            painter->fillRect(QRectF(0, grid.rowTop[row] - em / 8, grid.width + em / 2,
+                                     grid.rows[row].height() + em / 4),
+                              changedBackground);
         }
         placeGrid(block.grid, grid, typesetter, {em / 4, 0});
-        QSizeF size(grid.width + em / 2, grid.height + em / 8);
-        if (block.changed.empty()) return size;
-        const std::size_t row = block.changed.front();
-        const QPointF at(size.width() + em, grid.rowTop[row] + grid.rows[row].ascent);
-        if (painter) {
+        if (!block.changed.empty()) {
             painter->save();
             painter->setPen(operationColour);
+            typesetter.place(block.operation, beside ? layout.beside : layout.under);
+            painter->restore();
         }
-        const Box operation = typesetter.place(block.operation, at);
-        if (painter) painter->restore();
-        size.setWidth(at.x() + operation.width);
-        return size;
+        return beside ? layout.sizes.beside : layout.sizes.under;
     }
 
     QSizeF operator()(const linear::DeterminantBlock& block) const {
@@ -255,14 +333,18 @@ TypesetLevel& BlockTypesetter::level(std::size_t depth) {
     return m_levels[depth];
 }
 
-QSizeF BlockTypesetter::size(const linear::Block& block) {
+BlockSizes BlockTypesetter::sizes(const linear::Block& block) {
     const Typesetter typesetter(*this, nullptr);
-    return std::visit(BlockSetter{typesetter}, block);
+    if (const auto* system = std::get_if<linear::SystemBlock>(&block))
+        return layOutSystem(*system, typesetter).sizes;
+    const QSizeF size = std::visit(BlockSetter{typesetter, OperationPlace::Beside}, block);
+    return {size, size};
 }
 
-void BlockTypesetter::paint(const linear::Block& block, QPainter& painter, const QRectF& exposed) {
+void BlockTypesetter::paint(const linear::Block& block, OperationPlace place, QPainter& painter,
+                            const QRectF& exposed) {
     const Typesetter typesetter(*this, &painter, exposed);
-    std::visit(BlockSetter{typesetter}, block);
+    std::visit(BlockSetter{typesetter, place}, block);
 }
 
 }  // namespace companions

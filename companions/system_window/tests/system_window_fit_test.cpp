@@ -1,12 +1,16 @@
 // Bivalo's and Trivalo's window on a real desktop with a window manager: with every field at
 // 30, 300 and 3,000 digits, Enter solves and the window, frame included, stays where it was and
-// inside the screen's available area. Logs how long the answer took from the key press. In a
-// large font the window stays inside the screen too, and its parts scroll.
+// inside the screen's available area. Logs how long the answer took from the key press. The
+// window is one page in one scroll area, whose steps take the whole window as it scrolls down to
+// them. In a large font the window stays inside the screen too, and its parts scroll.
+#include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +27,8 @@ private slots:
     void initTestCase();
     void staysInsideTheScreen_data();
     void staysInsideTheScreen();
+    void oneScrollAreaGivesTheStepsTheWindow_data();
+    void oneScrollAreaGivesTheStepsTheWindow();
     void largeFontScrollsInsideTheScreen();
 };
 
@@ -104,6 +110,47 @@ void TestSystemWindowFit::staysInsideTheScreen() {
         available.width(), available.height());
     QCOMPARE(window.frameGeometry(), before);
     QVERIFY(available.contains(window.frameGeometry()));
+}
+
+void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::newRow("bivalo") << 2;
+    QTest::newRow("trivalo") << 3;
+}
+
+// However large the scale, nothing scrolls inside something that scrolls: the page is the one
+// scroll area in sight, and scrolled down to the steps it shows nothing but them.
+void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow() {
+    QFETCH(int, unknowns);
+    companions::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(200);
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QTest::qWait(100);
+    QVERIFY(!window.findChild<companions::WrappedText*>("AnswerText")->text().isEmpty());
+
+    QStringList scrolling;
+    for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+        if (area->isVisible()) scrolling << area->objectName();
+    }
+    QCOMPARE(scrolling, QStringList{QStringLiteral("Page")});
+
+    const auto* page = window.findChild<QScrollArea*>("Page");
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    QVERIFY(steps->height() > page->viewport()->height());
+    page->verticalScrollBar()->setValue(steps->mapTo(page->widget(), QPoint(0, 0)).y());
+    QTest::qWait(50);
+    const QRect sight(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
+    const QRect stepsShown(steps->mapToGlobal(QPoint(0, 0)), steps->size());
+    QCOMPARE(stepsShown.intersected(sight).height(), sight.height());
+    qInfo("%s at scale %s: the steps take %d of %d px of the window's height",
+          QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(), sight.height(),
+          window.height());
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
 }
 
 // A student's desktop font three times the usual, as a student who sees poorly may set it: the

@@ -2,7 +2,6 @@
 // "Limpar" and "Copiar".
 #include "system_window/system_window.h"
 
-#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -14,13 +13,17 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "long_digits.h"
+#include "system_window/lines_picture.h"
 #include "system_window/long_word_lines.h"
+#include "system_window/typeset_block.h"
 #include "system_window/wrapped_text.h"
 
 namespace {
@@ -43,13 +46,22 @@ QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns) {
     return fields;
 }
 
+QScrollArea* pageOf(const QWidget& window) {
+    return window.findChild<QScrollArea*>("Page");
+}
+// What of the page is in sight, in global coordinates.
+QRect sightOf(const QWidget& window) {
+    const QWidget* viewport = pageOf(window)->viewport();
+    return {viewport->mapToGlobal(QPoint(0, 0)), viewport->size()};
+}
+
 QString answerOf(const QWidget& window) {
     return window.findChild<companions::WrappedText*>("AnswerText")->text();
 }
 // The steps as a screen reader gets them: the page's items in reading order.
 QList<QAccessibleInterface*> stepItems(const QWidget& window) {
     QAccessibleInterface* steps =
-        QAccessible::queryAccessibleInterface(window.findChild<QAbstractScrollArea*>("StepsView"));
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("StepsView"));
     QList<QAccessibleInterface*> items;
     for (int i = 0; i < steps->childCount(); ++i) items << steps->child(i);
     return items;
@@ -104,6 +116,19 @@ BlockRows rowsOf(const QImage& image) {
     return block;
 }
 
+// A turn of the wheel at `at`, in global coordinates, as the toolkit delivers one from the
+// mouse: to the widget under the pointer, then to each parent in turn until one takes it.
+void turnWheel(QWidget& window, QPoint at, QPoint angle,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (QWidget* under = window.childAt(window.mapFromGlobal(at)); under;
+         under = under->parentWidget()) {
+        QWheelEvent turn(under->mapFromGlobal(at), at, QPoint(), angle, Qt::NoButton, modifiers,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &turn);
+        if (turn.isAccepted() || under->isWindow()) return;
+    }
+}
+
 void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fields[i]->clear();
@@ -134,6 +159,8 @@ private slots:
     void longValuesWrapInsideTheWindow();
     void wideBlocksScrollSidewaysOnTheirOwn_data();
     void wideBlocksScrollSidewaysOnTheirOwn();
+    void wheelScrollsThePageAndSidewaysTheBlock();
+    void operationsShowWhole();
     void longWordsBreakToTheWidth_data();
     void longWordsBreakToTheWidth();
     void everyPartFollowsTheFont_data();
@@ -142,6 +169,9 @@ private slots:
     void outcomeTakesTheKeyboard();
     void refusalIsAnnouncedOnEveryEnter();
     void stepsAreReadItemByItem();
+    void zoomScalesEveryPartTogether();
+    void twoEquationsEndWithTheirLines_data();
+    void twoEquationsEndWithTheirLines();
     void focusIsMarked_data();
     void focusIsMarked();
     void columnsAlign_data();
@@ -230,12 +260,14 @@ void TestSystemWindow::solvesOnEnter() {
     }
     QStringList readTexts;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items[i]->role() != QAccessible::Equation) readTexts << read[i];
+        if (items[i]->role() != QAccessible::Equation && items[i]->role() != QAccessible::Graphic)
+            readTexts << read[i];
     }
     QCOMPARE(readTexts.size(), copiedTexts.size());
+    // A point, "(2, 1)", is read by its coordinates.
+    const QRegularExpression symbols(QStringLiteral("[−=/αβγ]|\\bD[xyz]\\b|\\([^)]*,"));
     for (qsizetype i = 0; i < readTexts.size(); ++i) {
-        if (!copiedTexts[i].contains(QRegularExpression(QStringLiteral("[−=/αβγ]|\\bD[xyz]\\b"))))
-            QCOMPARE(readTexts[i], copiedTexts[i]);
+        if (!copiedTexts[i].contains(symbols)) QCOMPARE(readTexts[i], copiedTexts[i]);
     }
     for (const QString& spoken : read)
         QVERIFY2(!spoken.contains(QRegularExpression(QStringLiteral("[−=/·←|]"))),
@@ -473,10 +505,12 @@ void TestSystemWindow::longValuesWrapInsideTheWindow() {
     QVERIFY(answerOf(window).startsWith(QStringLiteral("Sistema possível e determinado")));
     QCOMPARE(window.size(), before);
     QVERIFY(window.width() <= window.screen()->availableGeometry().width());
-    const auto* area = window.findChild<QScrollArea*>("AnswerArea");
-    QCOMPARE(area->widget()->width(), area->viewport()->width());
-    QVERIFY(area->height() <= window.height() / 2);
-    QTRY_VERIFY(area->widget()->height() > area->height());  // the rest scrolls
+    const auto* answer = window.findChild<QWidget*>("AnswerText");
+    const QScrollArea* page = pageOf(window);
+    QTRY_VERIFY(answer->height() == answer->heightForWidth(answer->width()));  // none of it cut
+    QVERIFY(answer->width() < page->viewport()->width());
+    QVERIFY(!page->horizontalScrollBar()->isVisible());
+    QVERIFY(page->verticalScrollBar()->maximum() > 0);  // the page scrolls it and the rest
 }
 
 void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn_data() {
@@ -498,10 +532,12 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
     QTest::keyClick(fields.back(), Qt::Key_Return);
     QCoreApplication::processEvents();
 
-    const auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
-    QVERIFY(!steps->horizontalScrollBar()->isVisible());
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    QScrollArea* page = pageOf(window);
+    QVERIFY(!page->horizontalScrollBar()->isVisible());
+    page->verticalScrollBar()->setValue(steps->mapTo(page->widget(), QPoint(0, 0)).y());
     QScrollBar* bar = nullptr;
-    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+    for (QScrollBar* candidate : steps->findChildren<QScrollBar*>()) {
         if (candidate->orientation() == Qt::Horizontal && candidate->isVisible()) bar = candidate;
     }
     QCOMPARE(bar != nullptr, scrolls);
@@ -521,10 +557,10 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
     QCOMPARE(block->rect().right(), barRect.right());  // its right end comes into sight
 
     // At the end of the page too, each wide block in sight has its bar under it.
-    steps->verticalScrollBar()->setValue(steps->verticalScrollBar()->maximum());
-    const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    const QRect sight = sightOf(window);
     QList<int> barTops;
-    for (QScrollBar* candidate : steps->viewport()->findChildren<QScrollBar*>()) {
+    for (QScrollBar* candidate : steps->findChildren<QScrollBar*>()) {
         if (candidate->isVisible()) barTops << candidate->mapToGlobal(QPoint(0, 0)).y();
     }
     int wideInSight = 0;
@@ -537,6 +573,124 @@ void TestSystemWindow::wideBlocksScrollSidewaysOnTheirOwn() {
         QVERIFY(barTops.contains(rect.bottom() + 1));
     }
     QVERIFY(wideInSight > 0);
+}
+
+// The vertical wheel scrolls the page wherever the pointer is, over a wide block and over its
+// bar too; over a wide block, a sideways turn or Shift with the wheel scrolls the block alone.
+void TestSystemWindow::wheelScrollsThePageAndSidewaysTheBlock() {
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(60, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    QAccessibleInterface* block = nullptr;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        if (!block && item->role() == QAccessible::Equation &&
+            item->rect().width() > 1.2 * window.width())
+            block = item;
+    }
+    QVERIFY(block);
+    page->setValue(page->value() + block->rect().top() - sightOf(window).center().y());
+    QCoreApplication::processEvents();
+    const QRect before = block->rect();
+    const QPoint overBlock(sightOf(window).left() + 100, before.center().y());
+    QVERIFY(sightOf(window).contains(overBlock));
+    QVERIFY(sightOf(window).contains(QPoint(overBlock.x(), before.bottom() + 4)));
+    const int top = page->value();
+
+    const struct {
+        const char* turn;
+        QPoint at;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        int pageMoves;   // the sign of the page's move
+        int blockMoves;  // the sign of the block's move to the left
+    } turns[] = {
+        {"down over the block", overBlock, {0, -120}, Qt::NoModifier, 1, 0},
+        {"up over the block", overBlock, {0, 120}, Qt::NoModifier, -1, 0},
+        {"down over the bar",
+         QPoint(overBlock.x(), before.bottom() + 4),
+         {0, -120},
+         Qt::NoModifier,
+         1,
+         0},
+        {"up over the bar",
+         QPoint(overBlock.x(), before.bottom() + 4),
+         {0, 120},
+         Qt::NoModifier,
+         -1,
+         0},
+        {"sideways over the block", overBlock, {-120, 0}, Qt::NoModifier, 0, 1},
+        {"down with Shift", overBlock, {0, -120}, Qt::ShiftModifier, 0, 1},
+        {"up with Shift", overBlock, {0, 120}, Qt::ShiftModifier, 0, -1},
+    };
+    for (const auto& turn : turns) {
+        const int pageBefore = page->value();
+        const int leftBefore = block->rect().left();
+        const int topBefore = block->rect().top();
+        turnWheel(window, turn.at, turn.angle, turn.modifiers);
+        const int moved = page->value() - pageBefore;
+        QVERIFY2(moved * turn.pageMoves > 0 || (turn.pageMoves == 0 && moved == 0), turn.turn);
+        QCOMPARE(block->rect().top(), topBefore - moved);
+        const int shifted = leftBefore - block->rect().left();
+        QVERIFY2(shifted * turn.blockMoves > 0 || (turn.blockMoves == 0 && shifted == 0),
+                 turn.turn);
+    }
+    QCOMPARE(page->value(), top);
+}
+
+// With 20-digit coefficients, the operation that changed a system is never cut at the edge of the
+// band its block shows in: beside the system where it fits, under it where it does not.
+void TestSystemWindow::operationsShowWhole() {
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(20, static_cast<std::uint32_t>(i)));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    const auto isOperation = [](QRgb pixel) {
+        const QColor colour(pixel);
+        const QColor wanted = companions::operationColour;
+        return std::abs(colour.red() - wanted.red()) < 40 &&
+               std::abs(colour.green() - wanted.green()) < 40 &&
+               std::abs(colour.blue() - wanted.blue()) < 40;
+    };
+    int operations = 0;
+    for (QAccessibleInterface* item : stepItems(window)) {
+        const QString spoken = item->text(QAccessible::Name);
+        if (item->role() != QAccessible::Equation || !spoken.contains(QStringLiteral("recebe")))
+            continue;
+        ++operations;
+        page->setValue(page->value() + item->rect().top() - sightOf(window).top());
+        QCoreApplication::processEvents();
+        // The band the block shows in: where it scrolls, its bar's width.
+        QRect band = item->rect().intersected(sightOf(window));
+        for (const QScrollBar* bar : steps->findChildren<QScrollBar*>()) {
+            const QPoint barTop = bar->mapToGlobal(QPoint(0, 0));
+            if (bar->isVisible() && barTop.y() == item->rect().bottom() + 1)
+                band = QRect(barTop.x(), band.top(), bar->width(), band.height());
+        }
+        const QImage shown = window.grab().toImage();
+        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+        int leftmost = shown.width();
+        int rightmost = -1;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                if (!isOperation(shown.pixel(x - origin.x(), y - origin.y()))) continue;
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+        QVERIFY2(rightmost >= 0, qPrintable(spoken));
+        QVERIFY2(rightmost < band.right() - 2, qPrintable(spoken));
+    }
+    QVERIFY2(operations >= 2, qPrintable(QString::number(operations)));
 }
 
 void TestSystemWindow::longWordsBreakToTheWidth_data() {
@@ -711,16 +865,17 @@ void TestSystemWindow::stepsAreReadItemByItem() {
     const QList<QLineEdit*> fields = fieldsOf(window, 3);
     typeSystem(fields, {"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"});
     QTest::keyClick(fields.back(), Qt::Key_Return);
-    auto* steps = window.findChild<QAbstractScrollArea*>("StepsView");
+    auto* steps = window.findChild<QWidget*>("StepsView");
     steps->setFocus(Qt::TabFocusReason);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(steps);
     const QList<QAccessibleInterface*> items = stepItems(window);
     QVERIFY(items.size() > 10);
+    const QScrollBar* scrolled = pageOf(window)->verticalScrollBar();
+    // The item the keyboard is on, which must be whole in sight.
     const auto reached = [&] {
         QAccessibleInterface* focused = page->focusChild();
         if (!focused || !focused->state().focused) return -1;
-        const QRect sight(steps->viewport()->mapToGlobal(QPoint(0, 0)), steps->viewport()->size());
-        if (!sight.intersects(focused->rect())) return -2;
+        if (!sightOf(window).contains(focused->rect())) return -2;
         return page->indexOfChild(focused);
     };
 
@@ -732,16 +887,150 @@ void TestSystemWindow::stepsAreReadItemByItem() {
     QCOMPARE(reached(), 0);
     QTest::keyClick(steps, Qt::Key_End);
     QCOMPARE(reached(), items.size() - 1);
-    QVERIFY(steps->verticalScrollBar()->value() > 0);
+    const int atEnd = scrolled->value();
     QTest::keyClick(steps, Qt::Key_PageUp);
     const int pageUp = reached();
     QVERIFY(pageUp >= 0 && pageUp < items.size() - 1);
     QTest::keyClick(steps, Qt::Key_Home);
     QCOMPARE(reached(), 0);
-    QCOMPARE(steps->verticalScrollBar()->value(), 0);
+    QVERIFY(scrolled->value() < atEnd);
     QTest::keyClick(steps, Qt::Key_PageDown);
     QVERIFY(reached() > 0);
     for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->state().focused, i == reached());
+}
+
+// Ctrl with plus, "=", minus and 0, and Ctrl with the wheel, step the zoom of the whole window:
+// the equations, the hint, the answer and the steps' sentences and blocks grow and shrink
+// together, in a window that keeps its size, and the step at the top of the view stays in sight.
+void TestSystemWindow::zoomScalesEveryPartTogether() {
+    companions::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QLineEdit*> fields = fieldsOf(window, 3);
+    typeSystem(fields, {"1/2", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"});
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    const QSize size = window.size();
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    const auto sizes = [&window, &items] {
+        return QList<qreal>{window.findChild<QWidget*>("Equation1X")->font().pointSizeF(),
+                            window.findChild<QWidget*>("HintLabel")->font().pointSizeF(),
+                            window.findChild<QWidget*>("AnswerText")->font().pointSizeF(),
+                            static_cast<qreal>(items[0]->rect().height()),  // a heading
+                            static_cast<qreal>(items[2]->rect().height()),  // a system
+                            static_cast<qreal>(items[2]->rect().width())};
+    };
+    const QList<qreal> own = sizes();
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    const QAccessibleInterface* kept = items[items.size() / 2];
+    page->setValue(page->value() + kept->rect().top() - sightOf(window).top());
+    const QPoint overSteps = sightOf(window).center();
+
+    const struct {
+        const char* press;
+        std::function<void()> zoom;
+        qreal factor;
+    } presses[] = {
+        {"Ctrl and plus",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier); },
+         1.1},
+        {"Ctrl and =",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier); },
+         1.25},
+        {"Ctrl and the wheel up",
+         [&] {
+             turnWheel(window, overSteps, {0, 120}, Qt::ControlModifier);
+         },
+         1.5},
+        {"Ctrl and minus",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier); },
+         1.25},
+        {"Ctrl and the wheel down",
+         [&] {
+             turnWheel(window, overSteps, {0, -360}, Qt::ControlModifier);
+         },
+         0.9},
+        {"Ctrl and 0",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier); }, 1},
+    };
+    for (const auto& press : presses) {
+        press.zoom();
+        QCoreApplication::processEvents();
+        const QList<qreal> zoomed = sizes();
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            const qreal ratio = zoomed[i] / own[i];
+            QVERIFY2(
+                std::abs(ratio - press.factor) <= (i < 3 ? 0.01 : 0.15) * press.factor,
+                qPrintable(
+                    QStringLiteral("%1: part %2 scaled by %3").arg(press.press).arg(i).arg(ratio)));
+        }
+        QCOMPARE(window.size(), size);
+        QVERIFY2(sightOf(window).intersects(kept->rect()), press.press);
+    }
+    QCOMPARE(sizes(), own);
+}
+
+void TestSystemWindow::twoEquationsEndWithTheirLines_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("cut") << QStringList{"1", "1", "3", "1", "-1", "1"}
+                         << "As retas se cortam no ponto (2, 1)."
+                         << "As retas se cortam no ponto de abscissa 2 e ordenada 1." << true;
+    QTest::newRow("parallel") << QStringList{"1", "1", "2", "2", "2", "5"}
+                              << "As retas são paralelas: não há ponto comum."
+                              << "As retas são paralelas: não há ponto comum." << true;
+    QTest::newRow("neither a line")
+        << QStringList{"", "", "", "", "", "3"}
+        << "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = 3, não "
+           "é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as duas equações."
+        << "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 "
+           "igual a 3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as "
+           "duas equações."
+        << false;
+}
+
+// Bivalo's page ends with the picture of the two lines, under its heading and the sentence that
+// says how they meet: on the screen, in "Copiar" and for screen readers.
+void TestSystemWindow::twoEquationsEndWithTheirLines() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sentence);
+    QFETCH(QString, spoken);
+    QFETCH(bool, drawn);
+    companions::SystemWindow window(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    typeSystem(fieldsOf(window, 2), texts);
+    QTest::keyClick(fieldsOf(window, 2).back(), Qt::Key_Return);
+
+    QVERIFY(copied(window).endsWith(QStringLiteral("\n\nInterpretação geométrica\n\n") + sentence +
+                                    u'\n'));
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    const qsizetype heading = items.size() - (drawn ? 3 : 2);
+    QCOMPARE(items[heading]->role(), QAccessible::Heading);
+    QCOMPARE(items[heading]->text(QAccessible::Name), QStringLiteral("Interpretação geométrica"));
+    QCOMPARE(items[heading + 1]->text(QAccessible::Name), spoken);
+    if (!drawn) return;
+    QAccessibleInterface* picture = items.back();
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->text(QAccessible::Name).startsWith(QStringLiteral("Gráfico nos eixos")));
+
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    page->setValue(page->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(sightOf(window).contains(picture->rect()));
+    const QImage shown = window.grab().toImage();
+    const QRect inWindow(window.mapFromGlobal(picture->rect().topLeft()), picture->rect().size());
+    const auto holds = [&shown, &inWindow](const QColor& colour) {
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                if (shown.pixelColor(x, y) == colour) return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(holds(companions::FirstLineColour));
+    QVERIFY(holds(companions::SecondLineColour));
 }
 
 void TestSystemWindow::focusIsMarked_data() {
@@ -805,13 +1094,11 @@ void TestSystemWindow::columnsAlign() {
             item = candidate;
     }
     QVERIFY(item);
-    QWidget* viewport = window.findChild<QAbstractScrollArea*>("StepsView")->viewport();
-    QScrollBar* bar = window.findChild<QAbstractScrollArea*>("StepsView")->verticalScrollBar();
-    bar->setValue(bar->value() + viewport->mapFromGlobal(item->rect().topLeft()).y());
-    QCoreApplication::processEvents();
-    const QRect shown(viewport->mapFromGlobal(item->rect().topLeft()), item->rect().size());
-    QVERIFY(viewport->rect().contains(shown));
-    const QImage image = viewport->grab().toImage().copy(shown);
+    // Drawn as the page draws it, wherever the page is scrolled to.
+    auto* steps = window.findChild<QWidget*>("StepsView");
+    const QRect shown(steps->mapFromGlobal(item->rect().topLeft()), item->rect().size());
+    QVERIFY(steps->rect().contains(shown));
+    const QImage image = steps->grab(shown).toImage();
 
     const BlockRows block = rowsOf(image);
     const QList<QPair<int, int>>& rows = block.rows;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "solver/solution.h"
@@ -38,6 +40,20 @@ bool hasOperator(const Formula& formula) {
 bool isNegativeStart(const Formula& formula) {
     return !formula.empty() && formula.front().kind == Piece::Kind::Symbol &&
            formula.front().text == Minus;
+}
+
+// Whether the symbol opens (`atStart`) or else closes with a product's or a quotient's sign: "·",
+// " ÷ ", "2·".
+bool hasProductSign(const Piece& part, bool atStart) {
+    if (part.kind != Piece::Kind::Symbol) return false;
+    const std::size_t first = part.text.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const std::string_view text =
+        std::string_view(part.text).substr(first, part.text.find_last_not_of(' ') + 1 - first);
+    for (const std::string_view sign : {"\u00B7", "\u00F7"}) {
+        if (atStart ? text.starts_with(sign) : text.ends_with(sign)) return true;
+    }
+    return false;
 }
 
 std::string grouped(const Formula& formula, bool needsParentheses) {
@@ -198,16 +214,18 @@ std::string plainText(const Formula& formula) {
             text += part.text;
             continue;
         }
-        // "(3/4)x" and "(1/2)·(−1)": a fraction that multiplies what follows.
-        const bool multiplies =
-            i + 1 < formula.size() &&
-            (formula[i + 1].kind == Piece::Kind::Unknown || formula[i + 1].text.starts_with("·"));
+        // One rule for every factor: a fraction before an unknown or on either side of "·" or
+        // "÷" is in parentheses, "(3/4)x", "(1/2)·(−2/5) − (1/3)·(3/4)".
+        const bool isFactor =
+            (i + 1 < formula.size() && (formula[i + 1].kind == Piece::Kind::Unknown ||
+                                        hasProductSign(formula[i + 1], true))) ||
+            (i > 0 && hasProductSign(formula[i - 1], false));
         const std::string written =
             grouped(part.numerator, hasOperator(part.numerator)) + "/" +
             grouped(part.denominator, hasOperator(part.denominator) ||
                                           isNegativeStart(part.denominator) ||
                                           part.denominator.size() > 1);
-        text += multiplies ? "(" + written + ")" : written;
+        text += isFactor ? "(" + written + ")" : written;
     }
     return text;
 }

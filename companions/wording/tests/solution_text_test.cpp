@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "solver/solve.h"
@@ -244,11 +245,11 @@ Verificação
       y = 6/5
 
 6. Na equação 1, substitua y = 6/5 para isolar x:
-     3x + 2·6/5 = 6
-             3x = 6 − 12/5
-                = (30 − 12)/5
-                = 18/5
-              x = 6/5
+     3x + 2·(6/5) = 6
+               3x = 6 − 12/5
+                  = (30 − 12)/5
+                  = 18/5
+                x = 6/5
 
 Regra de Cramer
 
@@ -277,9 +278,9 @@ Regra de Cramer
 Verificação
 
 1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 1, o lado direito:
-     (1/2)·6/5 + (1/3)·6/5 = 3/5 + 2/5
-                           = (3 + 2)/5
-                           = 5/5 = 1
+     (1/2)·(6/5) + (1/3)·(6/5) = 3/5 + 2/5
+                               = (3 + 2)/5
+                               = 5/5 = 1
 
 2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 0, o lado direito:
      6/5 − 6/5 = (6 − 6)/5
@@ -452,9 +453,9 @@ Verificação
                        = 92/2 = 46
 
 3. Na equação 3 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 64, o lado direito:
-     12 − 7/2 + 3·37/2 = 12 − 7/2 + 111/2
-                       = (24 − 7 + 111)/2
-                       = 128/2 = 64
+     12 − 7/2 + 3·(37/2) = 12 − 7/2 + 111/2
+                         = (24 − 7 + 111)/2
+                         = 128/2 = 64
 )"}));
 
 // One section of the steps, where the rest of the page shows nothing new.
@@ -582,10 +583,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(Verificação
 
 1. Na equação 1 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 1,25, o lado direito:
-     0,5·5/3 + (1/4)·5/3 = 5/6 + 5/12
-                         = (10 + 5)/12
-                         = 15/12 = 5/4
-                         = 1,25
+     0,5·(5/3) + (1/4)·(5/3) = 5/6 + 5/12
+                             = (10 + 5)/12
+                             = 15/12 = 5/4
+                             = 1,25
 
 2. Na equação 2 do sistema dado, substitua os valores encontrados: o lado esquerdo deve dar 0, o lado direito:
      5/3 − 5/3 = (5 − 5)/3
@@ -658,6 +659,25 @@ TEST(FormulaText, ParenthesisesOnlyWhereTheLineWouldReadOtherwise) {
     EXPECT_EQ(linear::plainText(linear::equation(equation)), "−(3/4)x + (1/2)y − z = 1/3");
     EXPECT_EQ(linear::plainText(linear::equation({0, rational("-5"), rational("-10")})),
               "−5y = −10");
+}
+
+// A fraction that is a factor is in parentheses wherever it stands in the product, and one that
+// is a term or a side is not.
+TEST(FormulaText, EveryFractionalFactorInParentheses) {
+    using linear::factor;
+    using linear::number;
+    using linear::symbol;
+    linear::Formula products = number(rational("1/2"));
+    for (linear::Formula part :
+         {symbol("·"), factor(rational("-2/5")), symbol(" − "), number(rational("1/3")),
+          symbol("·"), factor(rational("3/4")), symbol(" + 2·"), factor(rational("5/7")),
+          symbol(" = "), number(rational("-1/7"))})
+        linear::append(products, std::move(part));
+    EXPECT_EQ(linear::plainText(products), "(1/2)·(−2/5) − (1/3)·(3/4) + 2·(5/7) = −1/7");
+
+    linear::Formula quotient = symbol("E₁ ÷ ");
+    linear::append(quotient, number(rational("3/4")));
+    EXPECT_EQ(linear::plainText(quotient), "E₁ ÷ (3/4)");
 }
 
 }  // namespace

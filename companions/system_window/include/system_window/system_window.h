@@ -4,14 +4,16 @@
 // back; it does no arithmetic. A field that does not read is marked, focused and explained,
 // and then nothing is solved. A text too long for a coefficient does not even enter a field.
 //
-// The window fits the screen: it never grows wider than the screen's available area, and a
-// long answer wraps, breaking long digit strings, and scrolls inside its own area. Where even
-// the equations do not fit, in a large font on a small screen, the window's parts scroll. "Copiar"
-// puts the answer and the steps, as plain text, on the clipboard.
+// The window fits the screen: it never grows wider than the screen's available area. It is one
+// page, which scrolls as a whole, the one scroll area of the window: the equations, the answer,
+// which wraps, breaking long digit strings, and the steps. The page scrolls sideways too where
+// the equations do not fit, in a large font on a small screen. Ctrl with plus, minus and 0, and
+// Ctrl with the wheel, zoom the whole window (page_zoom.h). "Copiar" puts the answer and the
+// steps, as plain text, on the clipboard.
 //
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
-// (i from 1), "SolveButton", "ClearButton", "CopyButton", "ErrorLabel", "AnswerArea",
-// "AnswerText" (a WrappedText), "StepsView".
+// (i from 1), "SolveButton", "ClearButton", "CopyButton", "ErrorLabel", "AnswerText" (a
+// WrappedText), "StepsView", "Page" (the scroll area).
 // A marked field has the property "invalid" set to true.
 #pragma once
 
@@ -42,7 +44,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The parts written larger than the window's font.
@@ -58,23 +59,24 @@ private:
     void clear();
     // `spoken` says `answer` for screen readers.
     void showAnswer(const QString& answer, const QString& spoken);
-    // As tall as the answer, up to a limit beyond which it scrolls.
-    void fitAnswerArea();
+    void layOutPage();
+    // The font of a zoom's level.
+    void setPageFont(const QFont& font);
     // Marks the field and shows why it does not read; the answer stays as it is.
     void showFieldError(QLineEdit* field, const QString& reason);
     // An empty `problem` clears the mark.
     void markField(QLineEdit* field, const QString& problem);
 
     std::size_t m_unknowns;
-    // The window's parts, scrolling on a screen too small for them at the current font.
+    // The window's parts, on the page that scrolls them.
     QWidget* m_content = nullptr;
+    QScrollArea* m_page = nullptr;
     std::vector<QLineEdit*> m_fields;  // equation by equation, each ending with its constant
     QPushButton* m_solveButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_copyButton = nullptr;
     NoticeLabel* m_error = nullptr;
     WrappedText* m_answer = nullptr;
-    QScrollArea* m_answerArea = nullptr;
     StepsView* m_steps = nullptr;
     std::vector<std::pair<QWidget*, FontRole>> m_scaledParts;
     QString m_plainText;  // what "Copiar" copies

@@ -79,7 +79,8 @@ Formula expression(const VariableExpression& expression, const std::vector<Formu
 Formula solutionSet(const std::vector<VariableExpression>& unknowns);
 
 // The formula as one line of text; a fraction is written a/b, with parentheses where the line
-// would read otherwise ("(3 − x)/2", "(3/4)x", "(1/2)·3", "−11/(−11)").
+// would read otherwise ("(3 − x)/2", "−11/(−11)") and wherever it is a factor, before an unknown
+// or beside "·" or "÷" ("(3/4)x", "(1/2)·(−2/5) − (1/3)·(3/4)").
 std::string plainText(const Formula& formula);
 // The number of characters `text` takes in a monospace font (one per UTF-8 code point).
 std::size_t textWidth(std::string_view text);

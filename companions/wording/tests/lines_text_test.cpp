@@ -1,0 +1,111 @@
+// What the picture of two equations' lines says, in plain text and for screen readers, for each
+// way two lines of the plane, or equations that are no lines, can meet.
+#include "wording/lines_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "solver/solve.h"
+#include "test_support/rational_literal.h"
+
+namespace {
+
+struct LinesCase {
+    const char* name;
+    std::vector<std::vector<std::string>> system;
+    std::string sentence;
+    std::string spoken;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LinesSentence : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(LinesSentence, SaysHowTheLinesMeet) {
+    const linear::Matrix system = matrix(GetParam().system);
+    const linear::Solution solution = linear::solveSystem(system);
+    EXPECT_EQ(linear::linesSentence(system, solution), GetParam().sentence);
+    const std::string spoken = linear::spokenLinesSentence(system, solution);
+    EXPECT_EQ(spoken, GetParam().spoken);
+    EXPECT_FALSE(std::regex_search(spoken, std::regex("[=/()]|\u2212"))) << spoken;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, LinesSentence,
+    testing::Values(
+        LinesCase{"CutAtWholeNumbers",
+                  {{"1", "1", "3"}, {"1", "-1", "1"}},
+                  "As retas se cortam no ponto (2, 1).",
+                  "As retas se cortam no ponto de abscissa 2 e ordenada 1."},
+        LinesCase{"CutAtFractions",
+                  {{"1/2", "3", "4"}, {"1", "-2/5", "7"}},
+                  "As retas se cortam no ponto (113/16, 5/32).",
+                  "As retas se cortam no ponto de abscissa 113 sobre 16 e ordenada 5 sobre 32."},
+        LinesCase{"CutLeftOfTheAxis",
+                  {{"1", "1", "0"}, {"1", "-1", "-2"}},
+                  "As retas se cortam no ponto (−1, 1).",
+                  "As retas se cortam no ponto de abscissa menos 1 e ordenada 1."},
+        LinesCase{"Parallel",
+                  {{"1", "1", "2"}, {"2", "2", "5"}},
+                  "As retas são paralelas: não há ponto comum.",
+                  "As retas são paralelas: não há ponto comum."},
+        LinesCase{"Coincident",
+                  {{"1", "1", "2"}, {"3", "3", "6"}},
+                  "As retas coincidem: todos os seus pontos são soluções.",
+                  "As retas coincidem: todos os seus pontos são soluções."},
+        // equations with neither unknown, which no point or every point satisfies
+        LinesCase{"NoPointSatisfiesOne",
+                  {{"1", "1", "2"}, {"0", "0", "5"}},
+                  "A equação 2, 0 = 5, não é uma reta: nenhum ponto a satisfaz. Não há ponto "
+                  "que satisfaça as duas equações.",
+                  "A equação 2, 0 igual a 5, não é uma reta: nenhum ponto a satisfaz. Não há "
+                  "ponto que satisfaça as duas equações."},
+        LinesCase{"EveryPointSatisfiesOne",
+                  {{"0", "0", "0"}, {"1", "2", "3"}},
+                  "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. As soluções são os "
+                  "pontos da reta da equação 2.",
+                  "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. As soluções "
+                  "são os pontos da reta da equação 2."},
+        LinesCase{"NeitherIsALine",
+                  {{"0", "0", "0"}, {"0", "0", "-3"}},
+                  "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = "
+                  "−3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as "
+                  "duas equações.",
+                  "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, "
+                  "0 igual a menos 3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que "
+                  "satisfaça as duas equações."},
+        LinesCase{"EveryPointSatisfiesBoth",
+                  {{"0", "0", "0"}, {"0", "0", "0"}},
+                  "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = 0, "
+                  "não é uma reta: todo ponto a satisfaz. Todo ponto do plano é uma solução.",
+                  "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, "
+                  "0 igual a 0, não é uma reta: todo ponto a satisfaz. Todo ponto do plano é uma "
+                  "solução."}));
+
+TEST(LinesPicture, IsDescribedWithItsEquations) {
+    const linear::Matrix cut = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
+    EXPECT_EQ(linear::spokenLinesPicture(cut, linear::solveSystem(cut)),
+              "Gráfico nos eixos x e y: a reta da equação 1, x mais y igual a 3; e a reta da "
+              "equação 2, x menos y igual a 1; com o ponto em que se cortam marcado.");
+    const linear::Matrix coincident = matrix({{"1", "1", "2"}, {"3", "3", "6"}});
+    EXPECT_EQ(linear::spokenLinesPicture(coincident, linear::solveSystem(coincident)),
+              "Gráfico nos eixos x e y: a reta da equação 1, x mais y igual a 2; e a reta da "
+              "equação 2, 3 x mais 3 y igual a 6; uma sobre a outra.");
+    const linear::Matrix oneLine = matrix({{"0", "0", "0"}, {"1", "2", "3"}});
+    EXPECT_EQ(linear::spokenLinesPicture(oneLine, linear::solveSystem(oneLine)),
+              "Gráfico nos eixos x e y: a reta da equação 2, x mais 2 y igual a 3.");
+}
+
+TEST(LinesText, IsASectionOfThePlainText) {
+    const linear::Matrix system = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
+    EXPECT_EQ(linear::linesText(system, linear::solveSystem(system)),
+              "Interpretação geométrica\n\nAs retas se cortam no ponto (2, 1).\n");
+}
+
+}  // namespace
