@@ -55,8 +55,7 @@ void StepsPage::build() {
         }
     }
     if (!m_lines) return;
-    const QString heading = QString::fromUtf8(linear::LinesHeading);
-    addText(Role::Heading, heading, m_style.heading, QPalette::Text, heading);
+    addText(Role::Heading, QString::fromUtf8(linear::LinesHeading), m_style.heading);
     addText(Role::Sentence, m_lines->sentence, m_style.text, QPalette::Text,
             m_lines->spokenSentence);
     if (m_lines->picture.drawable()) {

@@ -144,6 +144,11 @@ QSize StepsView::minimumSizeHint() const {
     return {fontMetrics().averageCharWidth() * NarrowestCharacters, 0};
 }
 
+QVariant StepsView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle && m_current) return markedRect(*m_current);
+    return QWidget::inputMethodQuery(query);
+}
+
 QRect StepsView::sight() const {
     if (!m_area) return rect();
     const QWidget* viewport = m_area->viewport();

@@ -58,6 +58,10 @@ public:
     // laid out: after a new font, the same place of the steps is in sight.
     void scrollTo(const Place& place);
 
+    // The current item's place, which the window's page brings into sight when Tab comes to the
+    // view, as it does a field's text cursor.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

@@ -15,7 +15,6 @@
 #include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>

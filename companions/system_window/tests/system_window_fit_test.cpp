@@ -176,6 +176,9 @@ void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
     const auto inSight = [&window](const QWidget* part) {
         return window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size()));
     };
+    // The focus comes to the first field anew, though it may have had it since the window
+    // showed, before its parts were laid out.
+    fields.back()->setFocus();
     fields.front()->setFocus();
     for (const QLineEdit* field : fields) {
         QCOMPARE(QApplication::focusWidget(), field);

@@ -819,6 +819,11 @@ void TestSystemWindow::outcomeTakesTheKeyboard() {
 
     QTest::keyClick(answer, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StepsView"));
+    // The page shows where the steps are read from, not the middle of the steps.
+    QAccessibleInterface* reached =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("StepsView"))
+            ->focusChild();
+    QVERIFY(reached && sightOf(window).contains(reached->rect()));
     QTest::mouseClick(window.findChild<QPushButton*>("ClearButton"), Qt::LeftButton);
     QCOMPARE(answer->focusPolicy(), Qt::NoFocus);
 }
