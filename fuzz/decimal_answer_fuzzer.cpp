@@ -85,7 +85,7 @@ std::optional<long double> exactlyRoundedValue(std::string_view text) {
 }
 
 // Exact: the format's significand and exponent are the working value's.
-long double AsLongDouble(const checking::WorkingValue& value) {
+long double asLongDouble(const checking::WorkingValue& value) {
     const long double magnitude =
         value.isInfinite()
             ? std::numeric_limits<long double>::infinity()
@@ -98,7 +98,7 @@ bool sameValue(long double a, long double b) {
 }
 
 void checkHeld(const checking::WorkingValue& working, std::string_view text) {
-    const long double value = AsLongDouble(working);
+    const long double value = asLongDouble(working);
     const long double rounded = roundedToHeldBits(value);
     const bool overflows = !std::isfinite(value) || std::fabs(rounded) >= OverflowsFrom;
     checking::SixByteReal held{};
@@ -111,7 +111,7 @@ void checkHeld(const checking::WorkingValue& working, std::string_view text) {
     require(!overflows, "ToSixByteReal throws EOverflow from 2^127 on", text);
     const checking::WorkingValue widened = checking::FromSixByteReal(held);
     const long double expected = std::fabs(rounded) < SmallestHeld ? 0 : rounded;
-    require(sameValue(AsLongDouble(widened), expected),
+    require(sameValue(asLongDouble(widened), expected),
             "the held value is the reading rounded to 40 bits", text);
     require(checking::ToSixByteReal(widened) == held,
             "holding the held value again changes nothing", text);
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!reading.value.negative, "a malformed text yields its digits unsigned", text);
     }
     if (const std::optional<long double> exact = exactlyRoundedValue(text)) {
-        require(sameValue(AsLongDouble(reading.value), *exact),
+        require(sameValue(asLongDouble(reading.value), *exact),
                 "an exact plain decimal reads as strtold's value", text);
     }
     checkHeld(reading.value, text);
