@@ -180,9 +180,10 @@ void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
     // showed, before its parts were laid out.
     fields.back()->setFocus();
     fields.front()->setFocus();
+    // In sight once the window has laid out what the focus moved, which a slow machine does late.
     for (const QLineEdit* field : fields) {
         QCOMPARE(QApplication::focusWidget(), field);
-        QVERIFY2(inSight(field), qPrintable(field->objectName()));
+        QTRY_VERIFY2(inSight(field), qPrintable(field->objectName()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The focus Enter gives a field that does not read, at the far end from the one pressed.
@@ -190,7 +191,7 @@ void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
     fields.front()->setFocus();
     QTest::keyClick(fields.front(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), fields.back());
-    QVERIFY(inSight(fields.back()));
+    QTRY_VERIFY(inSight(fields.back()));
     QVERIFY(available.contains(window.frameGeometry()));
 }
 
