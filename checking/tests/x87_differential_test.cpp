@@ -42,7 +42,7 @@ struct Parts {
     bool negative;
 };
 
-// Part 1.1's computation in long double, from the parts of a text.
+// The reader's computation done by the x87 extended format itself, from the parts of a text.
 class X87Reader {
 public:
     // glibc's strtold rounds correctly, so each power is the nearest long double.
