@@ -181,13 +181,6 @@ std::string blankSystemSentence() {
            "sistema.";
 }
 
-std::string blockText(const Block& block) {
-    std::string text;
-    for (const std::string& line : std::visit(PlainBlock{}, block))
-        text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
-
 std::string stepsText(const std::vector<WordedSection>& sections) {
     std::string text;
     for (const WordedSection& section : sections)

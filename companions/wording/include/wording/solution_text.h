@@ -27,7 +27,5 @@ std::string freeUnknownsSentence(const std::vector<VariableExpression>& general)
 // What is said in place of an answer where every field is empty (isBlank in typed_system.h).
 std::string blankSystemSentence();
 std::string stepsText(const std::vector<WordedSection>& sections);
-// One block of a step, lines joined by "\n", as stepsText writes it without its indent.
-std::string blockText(const Block& block);
 
 }  // namespace linear
