@@ -33,9 +33,9 @@
 
 namespace {
 
-using linear::CoefficientError;
-using linear::Matrix;
-using linear::ParseError;
+using reader::CoefficientError;
+using reader::ParseError;
+using solver::Matrix;
 
 // A token is a run of spaces ('s') or of digits ('d'), or one sign, separator ('p'), bar or
 // other byte ('x').
@@ -118,18 +118,18 @@ enum class Expected { Value, Malformed, TooLong, TooManyDigits, ZeroDenominator,
 struct Expectation {
     Expected kind;
     mpq_class value;
-    linear::Notation notation = linear::Notation::Blank;
+    solver::Notation notation = solver::Notation::Blank;
 };
 
 Expectation expectationFor(std::string_view text) {
     const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0xBF;
     });
-    if (static_cast<std::size_t>(characters) > linear::MaxCoefficientLength)
+    if (static_cast<std::size_t>(characters) > reader::MaxCoefficientLength)
         return {Expected::TooLong, 0};
     const auto digits =
         std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (static_cast<std::size_t>(digits) > linear::MaxCoefficientDigits)
+    if (static_cast<std::size_t>(digits) > reader::MaxCoefficientDigits)
         return {Expected::TooManyDigits, 0};
     const std::vector<Token> tokens = tokensOf(text);
     std::string kinds;
@@ -152,10 +152,10 @@ Expectation expectationFor(std::string_view text) {
     if (numerator.mayGroupThousands || denominator.mayGroupThousands)
         return {Expected::AmbiguousPoint, 0};
     const mpq_class value = numerator.value / denominator.value;
-    const linear::Notation notation = match[3].matched ? linear::Notation::Fraction
+    const solver::Notation notation = match[3].matched ? solver::Notation::Fraction
                                       : match.str(2).find('p') != std::string::npos
-                                          ? linear::Notation::Decimal
-                                          : linear::Notation::Integer;
+                                          ? solver::Notation::Decimal
+                                          : solver::Notation::Integer;
     return {Expected::Value, match[1].matched && match.str(1) == "-" ? mpq_class(-value) : value,
             notation};
 }
@@ -184,10 +184,10 @@ bool showsAsOneLine(std::string_view reason) {
     return true;
 }
 
-std::optional<linear::Coefficient> checkField(std::string_view text, std::string_view input) {
+std::optional<reader::Coefficient> checkField(std::string_view text, std::string_view input) {
     const Expectation expected = expectationFor(text);
-    const linear::CoefficientReading reading = linear::parseCoefficient(text);
-    if (const auto* read = std::get_if<linear::Coefficient>(&reading)) {
+    const reader::CoefficientReading reading = reader::parseCoefficient(text);
+    if (const auto* read = std::get_if<reader::Coefficient>(&reading)) {
         require(expected.kind == Expected::Value, "a field is read only when the grammar reads it",
                 input);
         require(read->value == expected.value, "a field reads as the grammar's value", input);
@@ -208,10 +208,10 @@ std::optional<linear::Coefficient> checkField(std::string_view text, std::string
     return std::nullopt;
 }
 
-void checkSolution(const linear::TypedSystem& typed, std::string_view input) {
+void checkSolution(const solver::TypedSystem& typed, std::string_view input) {
     const Matrix& system = typed.values;
     const std::size_t n = system.size();
-    const linear::Solution solution = linear::solveSystem(typed);
+    const solver::Solution solution = solver::solveSystem(typed);
     std::vector<std::size_t> all(n);
     std::iota(all.begin(), all.end(), 0);
     require(solution.determinant == test_support::minor(system, all, all),
@@ -219,18 +219,18 @@ void checkSolution(const linear::TypedSystem& typed, std::string_view input) {
     const std::size_t coefficientRank = test_support::rank(system, n);
     const std::size_t augmentedRank = test_support::rank(system, n + 1);
     switch (solution.kind) {
-        case linear::SolutionKind::Unique:
+        case solver::SolutionKind::Unique:
             require(coefficientRank == n,
                     "one solution exactly when the coefficients have full rank", input);
             require(solution.values.size() == n &&
                         test_support::satisfiesEvery(system, solution.values),
                     "the solution satisfies every equation", input);
             return;
-        case linear::SolutionKind::None:
+        case solver::SolutionKind::None:
             require(coefficientRank < augmentedRank,
                     "no solution exactly when the constants raise the rank", input);
             return;
-        case linear::SolutionKind::Infinite:
+        case solver::SolutionKind::Infinite:
             break;
     }
     require(coefficientRank == augmentedRank && coefficientRank < n,
@@ -282,11 +282,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t n = fields.size() <= TwoByTwo ? 2 : 3;
     fields.resize(n * (n + 1));
 
-    linear::TypedSystem system{Matrix(n, linear::Row(n + 1)),
-                               linear::NotationMatrix(n, std::vector<linear::Notation>(n + 1))};
+    solver::TypedSystem system{Matrix(n, solver::Row(n + 1)),
+                               solver::NotationMatrix(n, std::vector<solver::Notation>(n + 1))};
     bool allRead = true;
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        const std::optional<linear::Coefficient> read = checkField(fields[field], input);
+        const std::optional<reader::Coefficient> read = checkField(fields[field], input);
         if (read) {
             system.values[field / (n + 1)][field % (n + 1)] = read->value;
             system.notation[field / (n + 1)][field % (n + 1)] = read->notation;

@@ -16,7 +16,7 @@
 #include "answer_field_accessible.h"
 #include "answer_field_menu.h"
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 // Qt's line edit keeps these margins between its contents and its line of text.
@@ -435,4 +435,4 @@ void AnswerField::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-}  // namespace ui
+}  // namespace answer_field

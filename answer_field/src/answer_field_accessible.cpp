@@ -7,7 +7,7 @@
 #include "answer_field/answer_field.h"
 #include "answer_field/text_boundaries.h"
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 class AccessibleAnswerField : public QAccessibleWidget,
@@ -194,4 +194,4 @@ void installAnswerFieldAccessibility() {
     Q_UNUSED(installed);
 }
 
-}  // namespace ui
+}  // namespace answer_field

@@ -4,9 +4,9 @@
 // (QAccessibleTextInsertEvent, RemoveEvent, CursorEvent, SelectionEvent).
 #pragma once
 
-namespace ui {
+namespace answer_field {
 
 // Makes Qt's accessibility answer for every AnswerField; once is enough, more changes nothing.
 void installAnswerFieldAccessibility();
 
-}  // namespace ui
+}  // namespace answer_field

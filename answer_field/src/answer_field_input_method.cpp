@@ -7,7 +7,7 @@
 #include "answer_field/answer_field.h"
 #include "answer_field/text_boundaries.h"
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 // What an input method is told of the text around the cursor, on either side.
@@ -107,4 +107,4 @@ QVariant AnswerField::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-}  // namespace ui
+}  // namespace answer_field

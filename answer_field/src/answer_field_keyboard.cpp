@@ -6,7 +6,7 @@
 #include "answer_field/answer_field.h"
 #include "answer_field/text_boundaries.h"
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 // The code point before `position`: Backspace takes back one, not a whole grapheme, so that an
@@ -163,4 +163,4 @@ void AnswerField::runCommand(Command command) {
     }
 }
 
-}  // namespace ui
+}  // namespace answer_field

@@ -12,7 +12,7 @@
 
 #include "answer_field/answer_field.h"
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 struct Entry {
@@ -79,4 +79,4 @@ QMenu* newEditingMenu(AnswerField& field) {
     return menu;
 }
 
-}  // namespace ui
+}  // namespace answer_field

@@ -4,11 +4,11 @@
 
 class QMenu;
 
-namespace ui {
+namespace answer_field {
 
 class AnswerField;
 
 // A new menu, for its caller to show and delete.
 QMenu* newEditingMenu(AnswerField& field);
 
-}  // namespace ui
+}  // namespace answer_field

@@ -4,7 +4,7 @@
 #include <QKeySequence>
 #include <array>
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 struct KeyRow {
@@ -98,4 +98,4 @@ bool isTyping(const QKeyEvent& event) {
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-}  // namespace ui
+}  // namespace answer_field

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace ui {
+namespace answer_field {
 
 QString AnswerText::selectedText() const {
     return m_text.mid(selectionStart(), selectionEnd() - selectionStart());
@@ -148,4 +148,4 @@ void AnswerText::forgetHistory() {
     m_joinable = false;
 }
 
-}  // namespace ui
+}  // namespace answer_field

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 // The slice of `text` within the reach of `position`, never splitting a surrogate pair.
@@ -131,4 +131,4 @@ TextRange wordAt(const QString& text, qsizetype position) {
     return {start, search(text, start, QTextBoundaryFinder::Word, true, anyBoundary)};
 }
 
-}  // namespace ui
+}  // namespace answer_field

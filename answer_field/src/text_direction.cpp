@@ -3,7 +3,7 @@
 #include <QChar>
 #include <algorithm>
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 bool isStrong(QChar::Direction direction) {
@@ -81,4 +81,4 @@ void TextDirection::update(const QString& text, qsizetype position, QStringView 
     }
 }
 
-}  // namespace ui
+}  // namespace answer_field

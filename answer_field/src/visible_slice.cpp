@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace ui {
+namespace answer_field {
 namespace {
 
 // A slice's edge moved off the second half of a surrogate pair.
@@ -197,4 +197,4 @@ void VisibleSlice::draw(QPainter& painter, QPointF lineTopLeft, qsizetype select
     }
 }
 
-}  // namespace ui
+}  // namespace answer_field

@@ -27,7 +27,7 @@ public:
         line = new QLineEdit(&m_window);
         // As long a text as the field's, which is laid out in slices past the line edit's length.
         line->setMaxLength(std::numeric_limits<int>::max());
-        field = new ui::AnswerField(&m_window);
+        field = new answer_field::AnswerField(&m_window);
         line->setGeometry(0, 0, 49, 21);
         field->setGeometry(0, 30, 49, 21);
     }
@@ -42,7 +42,7 @@ public:
     }
 
     QLineEdit* line;
-    ui::AnswerField* field;
+    answer_field::AnswerField* field;
 
 private:
     int m_flashTime;
@@ -56,7 +56,7 @@ inline void select(QLineEdit& line, int anchor, int cursor) {
         line.setCursorPosition(cursor);
     }
 }
-inline void select(ui::AnswerField& field, int anchor, int cursor) {
+inline void select(answer_field::AnswerField& field, int anchor, int cursor) {
     field.setSelection(anchor, cursor);
 }
 

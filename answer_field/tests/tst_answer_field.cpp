@@ -19,7 +19,7 @@
 #include "answer_field/answer_text.h"
 #include "line_edit_beside.h"
 
-using namespace ui;
+using namespace answer_field;
 
 Q_DECLARE_METATYPE(QList<QKeySequence>)
 

@@ -51,22 +51,22 @@ void readAndSolve(benchmark::State& state, Shape shape, std::size_t unknowns) {
     for (std::size_t field = 0; field < unknowns * (unknowns + 1); ++field)
         texts.push_back(fieldText(shape, static_cast<std::size_t>(state.range(0)), random));
     for (auto _ : state) {
-        linear::TypedSystem system{
-            linear::Matrix(unknowns, linear::Row(unknowns + 1)),
-            linear::NotationMatrix(unknowns, std::vector<linear::Notation>(unknowns + 1))};
+        solver::TypedSystem system{
+            solver::Matrix(unknowns, solver::Row(unknowns + 1)),
+            solver::NotationMatrix(unknowns, std::vector<solver::Notation>(unknowns + 1))};
         for (std::size_t field = 0; field < texts.size(); ++field) {
-            const linear::CoefficientReading reading = linear::parseCoefficient(texts[field]);
-            const auto& [value, notation] = std::get<linear::Coefficient>(reading);
+            const reader::CoefficientReading reading = reader::parseCoefficient(texts[field]);
+            const auto& [value, notation] = std::get<reader::Coefficient>(reading);
             system.values[field / (unknowns + 1)][field % (unknowns + 1)] = value;
             system.notation[field / (unknowns + 1)][field % (unknowns + 1)] = notation;
         }
-        benchmark::DoNotOptimize(linear::solveSystem(system));
+        benchmark::DoNotOptimize(solver::solveSystem(system));
     }
 }
 
 void digitCounts(benchmark::internal::Benchmark* benchmark) {
     for (const std::size_t digits :
-         {std::size_t{30}, std::size_t{300}, std::size_t{1000}, linear::MaxCoefficientDigits})
+         {std::size_t{30}, std::size_t{300}, std::size_t{1000}, reader::MaxCoefficientDigits})
         benchmark->Arg(static_cast<std::int64_t>(digits));
     benchmark->Unit(benchmark::kMillisecond);
 }

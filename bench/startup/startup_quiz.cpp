@@ -1,16 +1,16 @@
 // The quiz's start as the program makes it, ended after Form1's first paint.
 #include <QApplication>
 
-#include "application/font_configuration_load.h"
+#include "desktop/font_configuration_load.h"
 #include "first_paint_exit.h"
-#include "window/application_setup.h"
-#include "window/form1.h"
+#include "quiz/application_setup.h"
+#include "quiz/form1.h"
 
 int main(int argc, char* argv[]) {
-    ui::FontConfigurationLoad fontConfiguration;
+    desktop::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    ui::setUpApplication(application, fontConfiguration);
-    ui::TForm1 Form1;
+    quiz::setUpApplication(application, fontConfiguration);
+    quiz::TForm1 Form1;
     QuitAfterFirstPaint(Form1);
     Form1.showMaximized();
     return QApplication::exec();

@@ -7,8 +7,8 @@
 #include <QStyleFactory>
 
 #include "first_paint_exit.h"
+#include "quiz/form1_design.h"
 #include "ui_form1.h"
-#include "window/form1_design.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -22,11 +22,11 @@ int main(int argc, char* argv[]) {
 
     QMainWindow window;
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(ui::DesignFontPixelSize);
+    font.setPixelSize(quiz::DesignFontPixelSize);
     window.setFont(font);
     Ui::Form1 form;
     form.setupUi(&window);
-    font.setPixelSize(ui::HeadingFontPixelSize);
+    font.setPixelSize(quiz::HeadingFontPixelSize);
     form.Label23->setFont(font);
 
     QuitAfterFirstPaint(window);

@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "application/font_configuration_load.h"
-#include "window/application_setup.h"
-#include "window/form1.h"
-#include "window/form1_design.h"
+#include "desktop/font_configuration_load.h"
+#include "quiz/application_setup.h"
+#include "quiz/form1.h"
+#include "quiz/form1_design.h"
 
 namespace {
 
@@ -98,14 +98,14 @@ void writeMenus(QXmlStreamWriter& xml, const QMenuBar& bar) {
 }
 
 void writeTabStops(QXmlStreamWriter& xml) {
-    std::vector<const ui::Component*> ordered;
-    for (const ui::Component& component : ui::Form1Design) {
-        if (component.tab != ui::NoTab) ordered.push_back(&component);
+    std::vector<const quiz::Component*> ordered;
+    for (const quiz::Component& component : quiz::Form1Design) {
+        if (component.tab != quiz::NoTab) ordered.push_back(&component);
     }
     std::sort(ordered.begin(), ordered.end(),
-              [](const ui::Component* a, const ui::Component* b) { return a->tab < b->tab; });
+              [](const quiz::Component* a, const quiz::Component* b) { return a->tab < b->tab; });
     xml.writeStartElement(QStringLiteral("tabstops"));
-    for (const ui::Component* component : ordered) {
+    for (const quiz::Component* component : ordered) {
         xml.writeTextElement(QStringLiteral("tabstop"),
                              QString::fromUtf8(component->name.data(),
                                                static_cast<qsizetype>(component->name.size())));
@@ -117,10 +117,10 @@ void writeTabStops(QXmlStreamWriter& xml) {
 
 int main(int argc, char* argv[]) {
     if (argc != 2) return 2;
-    ui::FontConfigurationLoad fontConfiguration;
+    desktop::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    ui::setUpApplication(application, fontConfiguration);
-    const ui::TForm1 form;
+    quiz::setUpApplication(application, fontConfiguration);
+    const quiz::TForm1 form;
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
@@ -139,9 +139,9 @@ int main(int argc, char* argv[]) {
     xml.writeStartElement(QStringLiteral("widget"));
     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("QWidget"));
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("centralwidget"));
-    for (const ui::Component& component : ui::Form1Design) {
-        if (component.kind != ui::Kind::Label && component.kind != ui::Kind::Edit &&
-            component.kind != ui::Kind::Button)
+    for (const quiz::Component& component : quiz::Form1Design) {
+        if (component.kind != quiz::Kind::Label && component.kind != quiz::Kind::Edit &&
+            component.kind != quiz::Kind::Button)
             continue;
         writeComponent(xml,
                        *form.findChild<QWidget*>(QString::fromUtf8(

@@ -19,7 +19,7 @@ std::vector<std::vector<std::size_t>> subsets(std::size_t of, std::size_t size) 
 
 }  // namespace
 
-mpq_class minor(const linear::Matrix& matrix, const std::vector<std::size_t>& rows,
+mpq_class minor(const solver::Matrix& matrix, const std::vector<std::size_t>& rows,
                 std::vector<std::size_t> columns) {
     mpq_class sum = 0;
     std::sort(columns.begin(), columns.end());
@@ -36,7 +36,7 @@ mpq_class minor(const linear::Matrix& matrix, const std::vector<std::size_t>& ro
     return sum;
 }
 
-std::size_t rank(const linear::Matrix& matrix, std::size_t columns) {
+std::size_t rank(const solver::Matrix& matrix, std::size_t columns) {
     for (std::size_t size = matrix.size(); size > 0; --size) {
         for (const auto& rows : subsets(matrix.size(), size)) {
             for (const auto& chosen : subsets(columns, size)) {
@@ -47,8 +47,8 @@ std::size_t rank(const linear::Matrix& matrix, std::size_t columns) {
     return 0;
 }
 
-bool satisfiesEvery(const linear::Matrix& system, const std::vector<mpq_class>& values) {
-    return std::all_of(system.begin(), system.end(), [&values](const linear::Row& equation) {
+bool satisfiesEvery(const solver::Matrix& system, const std::vector<mpq_class>& values) {
+    return std::all_of(system.begin(), system.end(), [&values](const solver::Row& equation) {
         mpq_class left = 0;
         for (std::size_t j = 0; j < values.size(); ++j) left += equation[j] * values[j];
         return left == equation.back();

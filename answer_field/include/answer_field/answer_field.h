@@ -22,7 +22,7 @@
 
 class QStyleOptionFrame;
 
-namespace ui {
+namespace answer_field {
 
 class AnswerField : public QWidget {
     Q_OBJECT
@@ -143,4 +143,4 @@ private:
     QPoint m_doubleClickAt;
 };
 
-}  // namespace ui
+}  // namespace answer_field

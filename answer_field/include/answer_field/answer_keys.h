@@ -8,7 +8,7 @@
 
 class QKeyEvent;
 
-namespace ui {
+namespace answer_field {
 
 enum class Motion { PreviousCharacter, NextCharacter, PreviousWord, NextWord, Start, End };
 
@@ -40,4 +40,4 @@ std::optional<KeyAction> editingKey(const QKeyEvent& event);
 // Whether the key types its text into the field, not a shortcut.
 bool isTyping(const QKeyEvent& event);
 
-}  // namespace ui
+}  // namespace answer_field

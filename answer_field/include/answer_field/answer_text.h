@@ -11,7 +11,7 @@
 
 #include "answer_field/text_direction.h"
 
-namespace ui {
+namespace answer_field {
 
 // How an edit joins the one before it into a single undo step, as typing a word is undone at once.
 enum class EditKind { Typing, Backspace, Delete, Other };
@@ -89,4 +89,4 @@ private:
     bool m_joinable = false;
 };
 
-}  // namespace ui
+}  // namespace answer_field

@@ -12,7 +12,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace answer_field {
 
 inline constexpr qsizetype BoundarySearchReach = 1024;
 
@@ -40,4 +40,4 @@ TextRange wordAt(const QString& text, qsizetype position);
 // surrogate pair.
 TextRange rangeAround(const QString& text, qsizetype position, qsizetype reach);
 
-}  // namespace ui
+}  // namespace answer_field

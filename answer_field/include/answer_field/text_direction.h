@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace ui {
+namespace answer_field {
 
 class TextDirection {
 public:
@@ -26,4 +26,4 @@ private:
     bool m_rightToLeft = false;
 };
 
-}  // namespace ui
+}  // namespace answer_field

@@ -21,7 +21,7 @@
 class QPainter;
 class QPalette;
 
-namespace ui {
+namespace answer_field {
 
 // What a field shows: its text and cursor, with the input method's text being composed at it.
 struct ShownText {
@@ -96,4 +96,4 @@ private:
     int m_lineHeight = 0;
 };
 
-}  // namespace ui
+}  // namespace answer_field

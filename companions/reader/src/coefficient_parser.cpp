@@ -5,7 +5,7 @@
 
 #include "visible_character.h"
 
-namespace linear {
+namespace reader {
 namespace {
 
 struct ErrorText {
@@ -220,17 +220,17 @@ CoefficientReading parseCoefficient(std::string_view text) {
     if (digits > MaxCoefficientDigits) return tooManyDigits(digits);
     Cursor at{text};
     at.skipSpaces();
-    if (at.atEnd()) return Coefficient{0, Notation::Blank};
+    if (at.atEnd()) return Coefficient{0, solver::Notation::Blank};
     NumberReading reading = readFraction(at);
     if (std::holds_alternative<CoefficientError>(reading))
         return std::get<CoefficientError>(reading);
     at.skipSpaces();
     if (!at.atEnd()) return misplaced(at);
     if (!at.ambiguousNumber.empty()) return ambiguousPoint(at.ambiguousNumber);
-    const Notation notation = at.barSeen         ? Notation::Fraction
-                              : at.separatorSeen ? Notation::Decimal
-                                                 : Notation::Integer;
+    const solver::Notation notation = at.barSeen         ? solver::Notation::Fraction
+                                      : at.separatorSeen ? solver::Notation::Decimal
+                                                         : solver::Notation::Integer;
     return Coefficient{std::get<mpq_class>(reading), notation};
 }
 
-}  // namespace linear
+}  // namespace reader

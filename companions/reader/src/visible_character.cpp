@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-namespace linear {
+namespace reader {
 namespace {
 
 struct Decoded {
@@ -109,4 +109,4 @@ std::string visibleCharacter(std::string_view text, std::size_t pos) {
     return quoted(text.substr(pos, character.length));
 }
 
-}  // namespace linear
+}  // namespace reader

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-namespace linear {
+namespace reader {
 
 std::string visibleCharacter(std::string_view text, std::size_t pos);
 
-}  // namespace linear
+}  // namespace reader

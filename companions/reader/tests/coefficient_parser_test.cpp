@@ -12,15 +12,15 @@
 
 namespace {
 
-using linear::CoefficientError;
-using linear::ParseError;
+using reader::CoefficientError;
+using reader::ParseError;
 
-using enum linear::Notation;
+using enum solver::Notation;
 
 struct Accepted {
     std::string_view text;
     std::string_view value;  // the reduced fraction
-    linear::Notation notation;
+    solver::Notation notation;
 };
 
 void PrintTo(const Accepted& accepted, std::ostream* out) {
@@ -30,8 +30,8 @@ void PrintTo(const Accepted& accepted, std::ostream* out) {
 class AcceptedCoefficient : public testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedCoefficient, ReadsExactReducedValueAndHowItWasWritten) {
-    const linear::CoefficientReading reading = linear::parseCoefficient(GetParam().text);
-    const linear::Coefficient* read = std::get_if<linear::Coefficient>(&reading);
+    const reader::CoefficientReading reading = reader::parseCoefficient(GetParam().text);
+    const reader::Coefficient* read = std::get_if<reader::Coefficient>(&reading);
     ASSERT_NE(read, nullptr) << std::get<CoefficientError>(reading).reason;
     const mpq_class expected = rational(std::string(GetParam().value));
     EXPECT_EQ(read->value.get_num(), expected.get_num());
@@ -99,7 +99,7 @@ void PrintTo(const Rejected& rejected, std::ostream* out) {
 class RejectedCoefficient : public testing::TestWithParam<Rejected> {};
 
 TEST_P(RejectedCoefficient, GivesKindAndReason) {
-    const linear::CoefficientReading reading = linear::parseCoefficient(GetParam().text);
+    const reader::CoefficientReading reading = reader::parseCoefficient(GetParam().text);
     const CoefficientError* error = std::get_if<CoefficientError>(&reading);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->kind, GetParam().kind);
@@ -247,7 +247,7 @@ void PrintTo(const Length& length, std::ostream* out) {
 class CoefficientLength : public testing::TestWithParam<Length> {};
 
 TEST_P(CoefficientLength, IsBounded) {
-    const linear::CoefficientReading reading = linear::parseCoefficient(GetParam().text);
+    const reader::CoefficientReading reading = reader::parseCoefficient(GetParam().text);
     const CoefficientError* error = std::get_if<CoefficientError>(&reading);
     if (!GetParam().refusal) {
         EXPECT_EQ(error, nullptr) << error->reason;
@@ -257,11 +257,11 @@ TEST_P(CoefficientLength, IsBounded) {
     EXPECT_EQ(error->kind, GetParam().refusal);
 }
 
-const std::string ones(linear::MaxCoefficientDigits, '1');
-const std::string spaces(linear::MaxCoefficientLength - 2, ' ');
+const std::string ones(reader::MaxCoefficientDigits, '1');
+const std::string spaces(reader::MaxCoefficientLength - 2, ' ');
 const std::string NoBreakSpaces = [] {
     std::string spaces;
-    for (std::size_t i = 0; i + 2 < linear::MaxCoefficientLength; ++i) spaces += "\xC2\xA0";
+    for (std::size_t i = 0; i + 2 < reader::MaxCoefficientLength; ++i) spaces += "\xC2\xA0";
     return spaces;
 }();
 
@@ -283,11 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Length{std::string(10'000'000, '9'), ParseError::TooLong}));
 
 TEST(CoefficientLength, RefusalsSayHowManyAndTheBound) {
-    const linear::CoefficientReading digits = linear::parseCoefficient(ones + "23,4");
+    const reader::CoefficientReading digits = reader::parseCoefficient(ones + "23,4");
     ASSERT_TRUE(std::holds_alternative<CoefficientError>(digits));
     EXPECT_EQ(std::get<CoefficientError>(digits).reason,
               "O número tem 3.003 algarismos, mais do que os 3.000 que um campo aceita.");
-    const linear::CoefficientReading length = linear::parseCoefficient(std::string(1'234'567, '9'));
+    const reader::CoefficientReading length = reader::parseCoefficient(std::string(1'234'567, '9'));
     ASSERT_TRUE(std::holds_alternative<CoefficientError>(length));
     EXPECT_EQ(std::get<CoefficientError>(length).reason,
               "O texto tem 1.234.567 caracteres, mais do que os 30.000 que um campo aceita.");

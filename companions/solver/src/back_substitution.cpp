@@ -7,7 +7,7 @@
 #include "elimination.h"
 #include "fraction_sum.h"
 
-namespace linear {
+namespace solver {
 
 void traceBackSubstitution(const Matrix& echelon, const std::vector<mpq_class>& values,
                            std::vector<Step>& steps) {
@@ -28,4 +28,4 @@ void traceBackSubstitution(const Matrix& echelon, const std::vector<mpq_class>& 
     }
 }
 
-}  // namespace linear
+}  // namespace solver

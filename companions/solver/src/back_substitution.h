@@ -10,9 +10,9 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 void traceBackSubstitution(const Matrix& echelon, const std::vector<mpq_class>& values,
                            std::vector<Step>& steps);
 
-}  // namespace linear
+}  // namespace solver

@@ -6,7 +6,7 @@
 #include <span>
 #include <utility>
 
-namespace linear {
+namespace solver {
 namespace {
 
 // One term of a determinant: row i contributes its entry in column columns[i].
@@ -132,4 +132,4 @@ CramerRule cramerRule(const Matrix& augmented) {
     return rule;
 }
 
-}  // namespace linear
+}  // namespace solver

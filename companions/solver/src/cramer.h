@@ -8,7 +8,7 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 struct CramerRule {
     mpq_class determinant;
@@ -18,4 +18,4 @@ struct CramerRule {
 mpq_class determinant(const Matrix& square);
 CramerRule cramerRule(const Matrix& augmented);
 
-}  // namespace linear
+}  // namespace solver

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace linear {
+namespace solver {
 namespace {
 
 // Records a false equation if the system now has one; true when it did.
@@ -143,4 +143,4 @@ Elimination eliminate(Matrix augmented, const NotationMatrix& typed, std::vector
     return {augmented, false};
 }
 
-}  // namespace linear
+}  // namespace solver

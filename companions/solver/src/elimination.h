@@ -15,7 +15,7 @@
 #include "solver/trace.h"
 #include "solver/typed_system.h"
 
-namespace linear {
+namespace solver {
 
 struct Elimination {
     Matrix system;  // the row echelon form, with integer entries, unless `impossible`
@@ -29,4 +29,4 @@ bool hasUnknowns(const Row& equation);
 // True when the equation reads "unknown = c": its only coefficient not zero is a 1 in `column`.
 bool isIsolated(const Row& equation, std::size_t column);
 
-}  // namespace linear
+}  // namespace solver

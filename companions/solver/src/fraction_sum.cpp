@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace linear {
+namespace solver {
 
 FractionSum sumOf(std::vector<mpq_class> terms) {
     FractionSum sum{std::move(terms), 1, {}, 0, 0};
@@ -19,4 +19,4 @@ FractionSum sumOf(std::vector<mpq_class> terms) {
     return sum;
 }
 
-}  // namespace linear
+}  // namespace solver

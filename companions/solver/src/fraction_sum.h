@@ -6,8 +6,8 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 FractionSum sumOf(std::vector<mpq_class> terms);
 
-}  // namespace linear
+}  // namespace solver

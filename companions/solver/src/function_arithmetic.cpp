@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace linear {
+namespace solver {
 
 VariableExpression constantFunction(const mpq_class& value, std::size_t unknowns) {
     return {false, value, std::vector<mpq_class>(unknowns)};
@@ -21,4 +21,4 @@ void addMultiple(VariableExpression& sum, const mpq_class& factor, const Variabl
         sum.coefficients[j] += factor * term.coefficients[j];
 }
 
-}  // namespace linear
+}  // namespace solver

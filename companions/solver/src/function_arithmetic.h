@@ -6,7 +6,7 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 // The constant function `value`.
 VariableExpression constantFunction(const mpq_class& value, std::size_t unknowns);
@@ -15,4 +15,4 @@ VariableExpression asFunction(const VariableExpression& unknown, std::size_t col
 // sum += factor · term.
 void addMultiple(VariableExpression& sum, const mpq_class& factor, const VariableExpression& term);
 
-}  // namespace linear
+}  // namespace solver

@@ -10,7 +10,7 @@
 #include "elimination.h"
 #include "function_arithmetic.h"
 
-namespace linear {
+namespace solver {
 namespace {
 
 // The order in which an equation's unknowns are tried as the one it is solved for.
@@ -75,4 +75,4 @@ std::vector<VariableExpression> generalSolution(const Matrix& echelon, std::vect
     return found;
 }
 
-}  // namespace linear
+}  // namespace solver

@@ -13,8 +13,8 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 std::vector<VariableExpression> generalSolution(const Matrix& echelon, std::vector<Step>& steps);
 
-}  // namespace linear
+}  // namespace solver

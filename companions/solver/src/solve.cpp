@@ -12,7 +12,7 @@
 #include "general_solution.h"
 #include "verification.h"
 
-namespace linear {
+namespace solver {
 namespace {
 
 void traceTrueEquations(const Matrix& echelon, std::vector<Step>& steps) {
@@ -72,4 +72,4 @@ Solution solveSystem(const Matrix& augmented) {
     return solveSystem(TypedSystem{augmented, notationOfValues(augmented)});
 }
 
-}  // namespace linear
+}  // namespace solver

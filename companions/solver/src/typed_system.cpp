@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace linear {
+namespace solver {
 
 bool isBlank(const TypedSystem& typed) {
     return std::all_of(typed.notation.begin(), typed.notation.end(), [](const auto& row) {
@@ -21,4 +21,4 @@ NotationMatrix notationOfValues(const Matrix& values) {
     return notation;
 }
 
-}  // namespace linear
+}  // namespace solver

@@ -7,7 +7,7 @@
 #include "fraction_sum.h"
 #include "function_arithmetic.h"
 
-namespace linear {
+namespace solver {
 
 void traceVerification(const Matrix& given, const std::vector<mpq_class>& values,
                        std::vector<Step>& steps) {
@@ -35,4 +35,4 @@ void traceVerification(const Matrix& given, const std::vector<VariableExpression
     }
 }
 
-}  // namespace linear
+}  // namespace solver

@@ -7,11 +7,11 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 void traceVerification(const Matrix& given, const std::vector<mpq_class>& values,
                        std::vector<Step>& steps);
 void traceVerification(const Matrix& given, const std::vector<VariableExpression>& general,
                        std::vector<Step>& steps);
 
-}  // namespace linear
+}  // namespace solver

@@ -29,8 +29,8 @@ mpq_class exactly(double expected) {
 class QuizProblemSystems : public testing::TestWithParam<QuizSystem> {};
 
 TEST_P(QuizProblemSystems, SolveToTheQuizAnswers) {
-    const linear::Solution solution = linear::solveSystem(matrix(GetParam().system));
-    ASSERT_EQ(solution.kind, linear::SolutionKind::Unique);
+    const solver::Solution solution = solver::solveSystem(matrix(GetParam().system));
+    ASSERT_EQ(solution.kind, solver::SolutionKind::Unique);
     const checking::Problem& problem =
         checking::ProblemSet.at(static_cast<std::size_t>(GetParam().problem - 1));
     ASSERT_LE(problem.slots.size(), solution.values.size());

@@ -23,14 +23,14 @@ TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation) {
     constexpr int Cases = 3000;
     constexpr std::uint32_t Spread = 5;  // coefficients from -2 to 2 make many singular systems
     for (int c = 0; c < Cases; ++c) {
-        linear::Matrix system(n, linear::Row(n + 1));
+        solver::Matrix system(n, solver::Row(n + 1));
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = 0; j <= n; ++j)
                 system[i][j] = static_cast<long>(generator() % Spread) - 2;
         }
         const std::size_t coefficientRank = test_support::rank(system, n);
         const std::size_t augmentedRank = test_support::rank(system, n + 1);
-        const linear::Solution solution = linear::solveSystem(system);
+        const solver::Solution solution = solver::solveSystem(system);
         SCOPED_TRACE(testing::Message() << "case " << c);
         std::vector<std::size_t> all(n);
         for (std::size_t k = 0; k < n; ++k) all[k] = k;
@@ -39,16 +39,16 @@ TEST_P(RandomSystems, AgreeWithRanksAndSatisfyEveryEquation) {
         trace_replay::checkDeterminants(solution.cramer);
 
         if (coefficientRank < augmentedRank) {
-            EXPECT_EQ(solution.kind, linear::SolutionKind::None);
+            EXPECT_EQ(solution.kind, solver::SolutionKind::None);
             EXPECT_TRUE(solution.verification.empty());
             continue;
         }
         trace_replay::checkVerification(system, solution.verification);
         if (coefficientRank == n) {
-            ASSERT_EQ(solution.kind, linear::SolutionKind::Unique);
+            ASSERT_EQ(solution.kind, solver::SolutionKind::Unique);
             EXPECT_TRUE(test_support::satisfiesEvery(system, solution.values));
         } else {
-            ASSERT_EQ(solution.kind, linear::SolutionKind::Infinite);
+            ASSERT_EQ(solution.kind, solver::SolutionKind::Infinite);
             std::vector<mpq_class> values(n);
             std::size_t free = 0;
             for (std::size_t j = 0; j < n; ++j) {

@@ -15,15 +15,15 @@
 
 namespace {
 
-using linear::Matrix;
-using linear::Row;
-using linear::Solution;
-using linear::SolutionKind;
+using solver::Matrix;
+using solver::Row;
+using solver::Solution;
+using solver::SolutionKind;
 
 template <typename Kind>
-bool anyStepIs(const std::vector<linear::Step>& steps) {
+bool anyStepIs(const std::vector<solver::Step>& steps) {
     return std::any_of(steps.begin(), steps.end(),
-                       [](const linear::Step& step) { return std::holds_alternative<Kind>(step); });
+                       [](const solver::Step& step) { return std::holds_alternative<Kind>(step); });
 }
 
 struct UniqueCase {
@@ -42,13 +42,13 @@ class UniqueSolution : public testing::TestWithParam<UniqueCase> {};
 
 TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
     const Matrix system = matrix(GetParam().system);
-    const Solution solution = linear::solveSystem(system);
+    const Solution solution = solver::solveSystem(system);
     ASSERT_EQ(solution.kind, SolutionKind::Unique);
     ASSERT_EQ(solution.values.size(), GetParam().values.size());
     for (std::size_t j = 0; j < solution.values.size(); ++j)
         EXPECT_EQ(solution.values[j], rational(GetParam().values[j])) << "unknown " << j;
     EXPECT_NE(solution.determinant, 0);
-    EXPECT_EQ(anyStepIs<linear::SwapEquations>(solution.elimination), GetParam().needsSwap);
+    EXPECT_EQ(anyStepIs<solver::SwapEquations>(solution.elimination), GetParam().needsSwap);
     const Matrix echelon = trace_replay::checkElimination(system, solution.elimination);
     trace_replay::checkDeterminants(solution.cramer);
     trace_replay::checkVerification(system, solution.verification);
@@ -56,8 +56,8 @@ TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
     // Back substitution finds the unknowns from the last up, ending with the values; an equation
     // that already reads "unknown = c" is not written again.
     std::vector<std::size_t> rows;
-    for (const linear::Step& step : solution.elimination) {
-        if (const auto* back = std::get_if<linear::BackSubstitution>(&step)) {
+    for (const solver::Step& step : solution.elimination) {
+        if (const auto* back = std::get_if<solver::BackSubstitution>(&step)) {
             rows.push_back(back->row);
             EXPECT_EQ(back->value, solution.values[back->row]);
         }
@@ -73,7 +73,7 @@ TEST_P(UniqueSolution, FindsTheValuesByBothMethods) {
     EXPECT_EQ(rows.size(), GetParam().backSubstitutions);
 
     // Cramer's last step divides each determinant by D and ends with the same values.
-    const auto* quotients = std::get_if<linear::CramerQuotients>(&solution.cramer.back());
+    const auto* quotients = std::get_if<solver::CramerQuotients>(&solution.cramer.back());
     ASSERT_TRUE(quotients);
     EXPECT_EQ(quotients->determinant, solution.determinant);
     EXPECT_EQ(quotients->values, solution.values);
@@ -154,14 +154,14 @@ class NoSolution : public testing::TestWithParam<NoneCase> {};
 
 TEST_P(NoSolution, StopsAtTheFirstFalseEquation) {
     const Matrix system = matrix(GetParam().system);
-    const Solution solution = linear::solveSystem(system);
+    const Solution solution = solver::solveSystem(system);
     EXPECT_EQ(solution.kind, SolutionKind::None);
     EXPECT_TRUE(solution.values.empty());
     EXPECT_EQ(solution.determinant, 0);
     ASSERT_FALSE(solution.elimination.empty());
-    const linear::Matrix last = trace_replay::checkElimination(system, solution.elimination);
+    const solver::Matrix last = trace_replay::checkElimination(system, solution.elimination);
 
-    const auto* verdict = std::get_if<linear::FalseEquation>(&solution.elimination.back());
+    const auto* verdict = std::get_if<solver::FalseEquation>(&solution.elimination.back());
     ASSERT_TRUE(verdict);
     EXPECT_EQ(solution.elimination.size(), GetParam().operations + 1);
     EXPECT_EQ(verdict->row, GetParam().falseRow);
@@ -172,7 +172,7 @@ TEST_P(NoSolution, StopsAtTheFirstFalseEquation) {
         EXPECT_FALSE(trace_replay::withoutUnknowns(last[row]) && last[row].back() != 0) << row;
     EXPECT_TRUE(trace_replay::withoutUnknowns(last[verdict->row]));
     EXPECT_EQ(last[verdict->row].back(), verdict->constant);
-    EXPECT_TRUE(std::holds_alternative<linear::CramerNotApplicable>(solution.cramer.back()));
+    EXPECT_TRUE(std::holds_alternative<solver::CramerNotApplicable>(solution.cramer.back()));
     EXPECT_TRUE(solution.verification.empty());
 }
 
@@ -218,25 +218,25 @@ class InfinitelyMany : public testing::TestWithParam<InfiniteCase> {};
 
 TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
     const Matrix system = matrix(GetParam().system);
-    const Solution solution = linear::solveSystem(system);
+    const Solution solution = solver::solveSystem(system);
     ASSERT_EQ(solution.kind, SolutionKind::Infinite);
     trace_replay::checkElimination(system, solution.elimination);
     trace_replay::checkVerification(system, solution.verification);
-    const auto* general = std::get_if<linear::GeneralSolution>(&solution.elimination.back());
+    const auto* general = std::get_if<solver::GeneralSolution>(&solution.elimination.back());
     ASSERT_TRUE(general);
     EXPECT_EQ(general->unknowns.size(), solution.general.size());
     const auto free = std::find_if(solution.elimination.begin(), solution.elimination.end(),
-                                   [](const linear::Step& step) {
-                                       return std::holds_alternative<linear::FreeUnknowns>(step);
+                                   [](const solver::Step& step) {
+                                       return std::holds_alternative<solver::FreeUnknowns>(step);
                                    });
     ASSERT_NE(free, solution.elimination.end());
-    EXPECT_EQ(std::get<linear::FreeUnknowns>(*free).remaining, GetParam().remaining);
+    EXPECT_EQ(std::get<solver::FreeUnknowns>(*free).remaining, GetParam().remaining);
     // Each equation left is solved for one unknown, from the last up, by a step unless it
     // already reads "unknown = c".
     std::size_t isolated = 0;
     std::size_t lastRow = GetParam().remaining;
     for (auto step = free; step != solution.elimination.end(); ++step) {
-        if (const auto* isolation = std::get_if<linear::IsolateUnknown>(&*step)) {
+        if (const auto* isolation = std::get_if<solver::IsolateUnknown>(&*step)) {
             EXPECT_LT(isolation->row, lastRow);
             lastRow = isolation->row;
             ++isolated;
@@ -245,7 +245,7 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
     EXPECT_EQ(isolated, GetParam().isolations);
     ASSERT_EQ(solution.general.size(), GetParam().expected.size());
     for (std::size_t j = 0; j < solution.general.size(); ++j) {
-        const linear::VariableExpression& expression = solution.general[j];
+        const solver::VariableExpression& expression = solution.general[j];
         const std::vector<std::string>& expected = GetParam().expected[j];
         ASSERT_EQ(expression.free, expected.empty()) << "unknown " << j;
         if (expression.free) continue;
@@ -265,13 +265,13 @@ TEST_P(InfinitelyMany, ShowsFreeUnknownsAndTheOthersInTermsOfThem) {
                             ? mpq_class(rational(choice) + static_cast<long>(j))
                             : mpq_class(0);
         for (std::size_t j = 0; j < values.size(); ++j) {
-            const linear::VariableExpression& expression = solution.general[j];
+            const solver::VariableExpression& expression = solution.general[j];
             if (expression.free) continue;
             values[j] = expression.constant;
             for (std::size_t k = 0; k < values.size(); ++k)
                 values[j] += expression.coefficients[k] * values[k];
         }
-        for (const linear::Row& equation : system) {
+        for (const solver::Row& equation : system) {
             mpq_class left = 0;
             for (std::size_t k = 0; k < values.size(); ++k) left += equation[k] * values[k];
             EXPECT_EQ(left, equation.back()) << "free unknowns set from " << choice;
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ClearCase {
     const char* name;
     std::vector<std::string> equation;  // the first of two; the second is x + y = 3
-    std::vector<linear::Notation> typed;
+    std::vector<solver::Notation> typed;
     std::string factor;  // empty where the equation is whole
     bool decimals;
     bool fractions;
@@ -343,22 +343,22 @@ void PrintTo(const ClearCase& c, std::ostream* out) {
 class ClearedAsTyped : public testing::TestWithParam<ClearCase> {};
 
 TEST_P(ClearedAsTyped, ByAPowerOfTenForDecimals) {
-    using enum linear::Notation;
+    using enum solver::Notation;
     const ClearCase& c = GetParam();
-    const linear::TypedSystem typed{matrix({c.equation, {"1", "1", "3"}}),
+    const solver::TypedSystem typed{matrix({c.equation, {"1", "1", "3"}}),
                                     {c.typed, {Integer, Integer, Integer}}};
-    const Solution solution = linear::solveSystem(typed);
+    const Solution solution = solver::solveSystem(typed);
     trace_replay::checkElimination(typed.values, solution.elimination);
     const auto cleared = std::find_if(
-        solution.elimination.begin(), solution.elimination.end(), [](const linear::Step& step) {
-            return std::holds_alternative<linear::ClearFractions>(step);
+        solution.elimination.begin(), solution.elimination.end(), [](const solver::Step& step) {
+            return std::holds_alternative<solver::ClearFractions>(step);
         });
     if (c.factor.empty()) {
         EXPECT_EQ(cleared, solution.elimination.end());
         return;
     }
     ASSERT_NE(cleared, solution.elimination.end());
-    const auto& step = std::get<linear::ClearFractions>(*cleared);
+    const auto& step = std::get<solver::ClearFractions>(*cleared);
     EXPECT_EQ(step.row, 0U);
     EXPECT_EQ(step.factor.get_str(10), c.factor);
     EXPECT_EQ(step.decimals, c.decimals);
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ClearCase{"Decimals",
                   {"5/2", "1/2", "5/4"},
-                  {linear::Notation::Decimal, linear::Notation::Decimal, linear::Notation::Decimal},
+                  {solver::Notation::Decimal, solver::Notation::Decimal, solver::Notation::Decimal},
                   "100",
                   true,
                   false},
@@ -378,38 +378,38 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{
             "Fractions",
             {"5/2", "1/2", "5/4"},
-            {linear::Notation::Fraction, linear::Notation::Fraction, linear::Notation::Fraction},
+            {solver::Notation::Fraction, solver::Notation::Fraction, solver::Notation::Fraction},
             "4",
             false,
             true},
         ClearCase{
             "DecimalAndFraction",
             {"1/2", "1/3", "1"},
-            {linear::Notation::Decimal, linear::Notation::Fraction, linear::Notation::Integer},
+            {solver::Notation::Decimal, solver::Notation::Fraction, solver::Notation::Integer},
             "30",
             true,
             true},
         // "2,0" is whole: only the fraction is cleared
         ClearCase{"WholeDecimal",
                   {"2", "1/2", "1"},
-                  {linear::Notation::Decimal, linear::Notation::Fraction, linear::Notation::Blank},
+                  {solver::Notation::Decimal, solver::Notation::Fraction, solver::Notation::Blank},
                   "2",
                   false,
                   true},
         ClearCase{"Whole",
                   {"2", "-4", "0"},
-                  {linear::Notation::Decimal, linear::Notation::Integer, linear::Notation::Blank},
+                  {solver::Notation::Decimal, solver::Notation::Integer, solver::Notation::Blank},
                   "",
                   false,
                   false}));
 
 // A form with nothing typed in it is no system yet; a zero typed is one.
 TEST(TypedSystem, IsBlankOnlyWhereNothingIsTyped) {
-    using enum linear::Notation;
+    using enum solver::Notation;
     const Matrix zeros = matrix({{"0", "0", "0"}, {"0", "0", "0"}});
-    EXPECT_TRUE(linear::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Blank, Blank}}}));
-    EXPECT_FALSE(linear::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Integer, Blank}}}));
-    EXPECT_FALSE(linear::isBlank({zeros, linear::notationOfValues(zeros)}));
+    EXPECT_TRUE(solver::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Blank, Blank}}}));
+    EXPECT_FALSE(solver::isBlank({zeros, {{Blank, Blank, Blank}, {Blank, Integer, Blank}}}));
+    EXPECT_FALSE(solver::isBlank({zeros, solver::notationOfValues(zeros)}));
 }
 
 TEST(SolveSystem, RejectsOtherShapes) {
@@ -423,9 +423,9 @@ TEST(SolveSystem, RejectsOtherShapes) {
         matrix({{"1", "1", "1", "2"}, {"1", "1", "1", "2"}}),
     };
     for (const Matrix& shape : shapes)
-        EXPECT_THROW(linear::solveSystem(shape), std::invalid_argument);
+        EXPECT_THROW(solver::solveSystem(shape), std::invalid_argument);
     const Matrix square = matrix({{"1", "1", "2"}, {"1", "-1", "0"}});
-    EXPECT_THROW(linear::solveSystem(linear::TypedSystem{square, {}}), std::invalid_argument);
+    EXPECT_THROW(solver::solveSystem(solver::TypedSystem{square, {}}), std::invalid_argument);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 namespace trace_replay {
 
 // The system a step records, if it records one.
-inline const linear::Matrix* recordedSystem(const linear::Step& step) {
+inline const solver::Matrix* recordedSystem(const solver::Step& step) {
     return std::visit(
-        [](const auto& s) -> const linear::Matrix* {
+        [](const auto& s) -> const solver::Matrix* {
             if constexpr (requires { s.system; })
                 return &s.system;
             else
@@ -29,20 +29,20 @@ inline const linear::Matrix* recordedSystem(const linear::Step& step) {
 }
 
 struct Replay {
-    linear::Matrix& system;
+    solver::Matrix& system;
 
-    void operator()(const linear::WriteSystem&) const {}
-    void operator()(const linear::ClearFractions& step) const {
+    void operator()(const solver::WriteSystem&) const {}
+    void operator()(const solver::ClearFractions& step) const {
         for (mpq_class& entry : system[step.row]) entry *= step.factor;
     }
-    void operator()(const linear::DivideEquation& step) const {
+    void operator()(const solver::DivideEquation& step) const {
         for (mpq_class& entry : system[step.row]) entry /= step.divisor;
     }
-    void operator()(const linear::SwapEquations& step) const {
+    void operator()(const solver::SwapEquations& step) const {
         std::swap(system[step.row], system[step.with]);
         EXPECT_EQ(system[step.with][step.column], 0) << "swapped away a nonzero pivot";
     }
-    void operator()(const linear::CombineEquations& step) const {
+    void operator()(const solver::CombineEquations& step) const {
         for (std::size_t j = 0; j < system[step.target].size(); ++j)
             system[step.target][j] =
                 step.own * system[step.target][j] + step.other * system[step.pivot][j];
@@ -59,7 +59,7 @@ inline mpq_class quotient(const mpz_class& numerator, const mpz_class& denominat
 }
 
 // Each stage of a sum worked out on paper, and that it adds up to `expected`.
-inline void checkSum(const linear::FractionSum& sum, const mpq_class& expected) {
+inline void checkSum(const solver::FractionSum& sum, const mpq_class& expected) {
     mpq_class total = 0;
     ASSERT_EQ(sum.numerators.size(), sum.terms.size());
     for (std::size_t k = 0; k < sum.terms.size(); ++k) {
@@ -77,7 +77,7 @@ inline void checkSum(const linear::FractionSum& sum, const mpq_class& expected) 
 }
 
 // The unknown `column` of a general solution, the free unknowns given `free`.
-inline mpq_class valueAt(const linear::VariableExpression& unknown, std::size_t column,
+inline mpq_class valueAt(const solver::VariableExpression& unknown, std::size_t column,
                          const std::vector<mpq_class>& free) {
     if (unknown.free) return free[column];
     mpq_class value = unknown.constant;
@@ -96,7 +96,7 @@ inline std::vector<std::vector<mpq_class>> freeChoices(std::size_t unknowns) {
     return choices;
 }
 
-inline void checkIsolation(const linear::IsolateUnknown& step) {
+inline void checkIsolation(const solver::IsolateUnknown& step) {
     const std::size_t n = step.known.size();
     EXPECT_NE(step.equation[step.column], 0);
     EXPECT_FALSE(step.known[step.column]);
@@ -112,13 +112,13 @@ inline void checkIsolation(const linear::IsolateUnknown& step) {
 }
 
 // Checks the elimination steps against `given`; returns the last system recorded.
-inline linear::Matrix checkElimination(const linear::Matrix& given,
-                                       const std::vector<linear::Step>& steps) {
-    linear::Matrix system = given;
+inline solver::Matrix checkElimination(const solver::Matrix& given,
+                                       const std::vector<solver::Step>& steps) {
+    solver::Matrix system = given;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i + 1);
         std::visit(Replay{system}, steps[i]);
-        if (const linear::Matrix* recorded = recordedSystem(steps[i])) {
+        if (const solver::Matrix* recorded = recordedSystem(steps[i])) {
             EXPECT_EQ(*recorded, system);
             for (std::size_t row = 0; row < system.size(); ++row) {
                 for (std::size_t j = 0; j < system[row].size(); ++j) {
@@ -128,7 +128,7 @@ inline linear::Matrix checkElimination(const linear::Matrix& given,
                 }
             }
         }
-        if (const auto* back = std::get_if<linear::BackSubstitution>(&steps[i])) {
+        if (const auto* back = std::get_if<solver::BackSubstitution>(&steps[i])) {
             const std::size_t n = back->known.size();
             mpq_class rest = back->equation[n];
             for (std::size_t j = 0; j < n; ++j) {
@@ -139,17 +139,17 @@ inline linear::Matrix checkElimination(const linear::Matrix& given,
             checkSum(back->rest, rest);
             EXPECT_EQ(back->equation[back->row] * back->value, rest);
         }
-        if (const auto* isolation = std::get_if<linear::IsolateUnknown>(&steps[i]))
+        if (const auto* isolation = std::get_if<solver::IsolateUnknown>(&steps[i]))
             checkIsolation(*isolation);
     }
     return system;
 }
 
 // Every equation of `given` with unknowns checked, in order, each adding up to its constant.
-inline void checkVerification(const linear::Matrix& given, const std::vector<linear::Step>& steps) {
+inline void checkVerification(const solver::Matrix& given, const std::vector<solver::Step>& steps) {
     std::vector<std::size_t> checked;
-    for (const linear::Step& step : steps) {
-        if (const auto* values = std::get_if<linear::CheckValues>(&step)) {
+    for (const solver::Step& step : steps) {
+        if (const auto* values = std::get_if<solver::CheckValues>(&step)) {
             checked.push_back(values->row);
             EXPECT_EQ(values->equation, given[values->row]);
             mpq_class left = 0;
@@ -157,7 +157,7 @@ inline void checkVerification(const linear::Matrix& given, const std::vector<lin
                 left += values->equation[j] * values->values[j];
             checkSum(values->left, left);
             EXPECT_EQ(left, values->equation.back());
-        } else if (const auto* general = std::get_if<linear::CheckGeneralSolution>(&step)) {
+        } else if (const auto* general = std::get_if<solver::CheckGeneralSolution>(&step)) {
             checked.push_back(general->row);
             EXPECT_EQ(general->equation, given[general->row]);
             for (const std::vector<mpq_class>& free : freeChoices(general->unknowns.size())) {
@@ -181,17 +181,17 @@ inline void checkVerification(const linear::Matrix& given, const std::vector<lin
 }
 
 // "0 = c": an equation without unknowns.
-inline bool withoutUnknowns(const linear::Row& equation) {
+inline bool withoutUnknowns(const solver::Row& equation) {
     return std::all_of(equation.begin(), equation.end() - 1,
                        [](const mpq_class& entry) { return entry == 0; });
 }
 
-inline void checkDeterminants(const std::vector<linear::Step>& steps) {
-    for (const linear::Step& step : steps) {
-        const auto* d = std::get_if<linear::Determinant>(&step);
+inline void checkDeterminants(const std::vector<solver::Step>& steps) {
+    for (const solver::Step& step : steps) {
+        const auto* d = std::get_if<solver::Determinant>(&step);
         if (!d) continue;
         mpq_class sum = 0;
-        for (const linear::DeterminantTerm& term : d->terms) {
+        for (const solver::DeterminantTerm& term : d->terms) {
             mpq_class product = 1;
             for (const mpq_class& factor : term.factors) product *= factor;
             EXPECT_EQ(term.value, term.negative ? mpq_class(-product) : product);

@@ -11,7 +11,7 @@
 #include "solver/solution.h"
 #include "wording/number_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 Piece piece(Piece::Kind kind, std::string text) {
@@ -23,7 +23,8 @@ Formula digits(const mpz_class& magnitude) {
 }
 
 // A coefficient's magnitude times a name: "x", "2x", "(3/4)x" (stacked when typeset), "2,5x".
-Formula magnitudeTerm(const mpq_class& coefficient, const Formula& name, Notation notation) {
+Formula magnitudeTerm(const mpq_class& coefficient, const Formula& name,
+                      solver::Notation notation) {
     const mpq_class magnitude = abs(coefficient);
     Formula formula = magnitude == 1 ? Formula{} : number(magnitude, notation);
     append(formula, name);
@@ -68,7 +69,7 @@ Formula symbol(std::string_view text) {
 }
 
 Formula unknown(std::size_t column) {
-    return {piece(Piece::Kind::Unknown, std::string(UnknownNames[column]))};
+    return {piece(Piece::Kind::Unknown, std::string(solver::UnknownNames[column]))};
 }
 
 Formula fraction(Formula numerator, Formula denominator) {
@@ -84,11 +85,11 @@ void append(Formula& formula, Formula&& more) {
                    std::make_move_iterator(more.end()));
 }
 
-Formula number(const mpq_class& value, Notation notation) {
+Formula number(const mpq_class& value, solver::Notation notation) {
     Formula formula = value < 0 ? symbol(Minus) : Formula{};
     if (value.get_den() == 1) {
         append(formula, digits(abs(value.get_num())));
-    } else if (notation == Notation::Decimal && hasExactDecimal(value)) {
+    } else if (notation == solver::Notation::Decimal && hasExactDecimal(value)) {
         const Decimal parts = exactDecimal(value);
         formula.push_back(piece(Piece::Kind::Number, parts.whole + "," + parts.fraction));
     } else {
@@ -97,7 +98,7 @@ Formula number(const mpq_class& value, Notation notation) {
     return formula;
 }
 
-Formula factor(const mpq_class& value, Notation notation) {
+Formula factor(const mpq_class& value, solver::Notation notation) {
     if (value >= 0) return number(value, notation);
     Formula formula = symbol("(");
     append(formula, number(value, notation));
@@ -105,11 +106,13 @@ Formula factor(const mpq_class& value, Notation notation) {
     return formula;
 }
 
-Formula term(const mpq_class& coefficient, std::size_t column, bool first, Notation notation) {
+Formula term(const mpq_class& coefficient, std::size_t column, bool first,
+             solver::Notation notation) {
     return term(coefficient, unknown(column), first, notation);
 }
 
-Formula term(const mpq_class& coefficient, const Formula& name, bool first, Notation notation) {
+Formula term(const mpq_class& coefficient, const Formula& name, bool first,
+             solver::Notation notation) {
     Formula formula;
     if (first)
         formula = coefficient < 0 ? symbol(Minus) : Formula{};
@@ -123,7 +126,7 @@ Formula parameter(std::size_t index) {
     return {piece(Piece::Kind::Unknown, std::string(ParameterNames[index]))};
 }
 
-std::vector<Formula> parameterNames(const std::vector<VariableExpression>& unknowns) {
+std::vector<Formula> parameterNames(const std::vector<solver::VariableExpression>& unknowns) {
     std::vector<Formula> names;
     std::size_t free = 0;
     for (std::size_t column = 0; column < unknowns.size(); ++column)
@@ -131,7 +134,7 @@ std::vector<Formula> parameterNames(const std::vector<VariableExpression>& unkno
     return names;
 }
 
-Formula leftSide(const Row& equation) {
+Formula leftSide(const solver::Row& equation) {
     Formula formula;
     for (std::size_t j = 0; j + 1 < equation.size(); ++j) {
         if (equation[j] != 0) append(formula, term(equation[j], j, formula.empty()));
@@ -139,14 +142,15 @@ Formula leftSide(const Row& equation) {
     return formula.empty() ? digits(0) : formula;
 }
 
-Formula equation(const Row& equation) {
+Formula equation(const solver::Row& equation) {
     Formula formula = leftSide(equation);
     append(formula, symbol(" = "));
     append(formula, number(equation.back()));
     return formula;
 }
 
-Formula expression(const VariableExpression& expression, const std::vector<Formula>& names) {
+Formula expression(const solver::VariableExpression& expression,
+                   const std::vector<Formula>& names) {
     mpz_class denominator = expression.constant.get_den();
     for (const mpq_class& coefficient : expression.coefficients)
         denominator = lcm(denominator, coefficient.get_den());
@@ -186,7 +190,7 @@ Formula expression(const VariableExpression& expression, const std::vector<Formu
     return formula;
 }
 
-Formula solutionSet(const std::vector<VariableExpression>& unknowns) {
+Formula solutionSet(const std::vector<solver::VariableExpression>& unknowns) {
     const std::vector<Formula> names = parameterNames(unknowns);
     Formula formula = symbol(SetOpen);
     Formula free;
@@ -236,4 +240,4 @@ std::size_t textWidth(std::string_view text) {
     }));
 }
 
-}  // namespace linear
+}  // namespace wording

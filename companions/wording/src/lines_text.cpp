@@ -7,10 +7,10 @@
 #include "wording/number_text.h"
 #include "wording/spoken_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
-bool isLine(const Row& equation) {
+bool isLine(const solver::Row& equation) {
     return equation[0] != 0 || equation[1] != 0;
 }
 
@@ -37,7 +37,8 @@ struct Writer {
     }
 };
 
-std::string sentence(const Matrix& system, const Solution& solution, const Writer& write) {
+std::string sentence(const solver::Matrix& system, const solver::Solution& solution,
+                     const Writer& write) {
     std::vector<std::size_t> lines;
     bool unsatisfiable = false;
     std::string text;
@@ -53,11 +54,11 @@ std::string sentence(const Matrix& system, const Solution& solution, const Write
     }
     if (lines.size() == 2) {
         switch (solution.kind) {
-            case SolutionKind::Unique:
+            case solver::SolutionKind::Unique:
                 return "As retas se cortam no ponto " + write.point(solution.values) + ".";
-            case SolutionKind::None:
+            case solver::SolutionKind::None:
                 return "As retas são paralelas: não há ponto comum.";
-            case SolutionKind::Infinite:
+            case solver::SolutionKind::Infinite:
                 return "As retas coincidem: todos os seus pontos são soluções.";
         }
     }
@@ -70,15 +71,15 @@ std::string sentence(const Matrix& system, const Solution& solution, const Write
 
 }  // namespace
 
-std::string linesSentence(const Matrix& system, const Solution& solution) {
+std::string linesSentence(const solver::Matrix& system, const solver::Solution& solution) {
     return sentence(system, solution, Writer{false});
 }
 
-std::string spokenLinesSentence(const Matrix& system, const Solution& solution) {
+std::string spokenLinesSentence(const solver::Matrix& system, const solver::Solution& solution) {
     return sentence(system, solution, Writer{true});
 }
 
-std::string spokenLinesPicture(const Matrix& system, const Solution& solution) {
+std::string spokenLinesPicture(const solver::Matrix& system, const solver::Solution& solution) {
     std::string text = "Gráfico nos eixos x e y";
     std::size_t lines = 0;
     for (std::size_t row = 0; row < system.size(); ++row) {
@@ -87,14 +88,15 @@ std::string spokenLinesPicture(const Matrix& system, const Solution& solution) {
         text += (lines++ == 0 ? ": " : "; e ") + std::string("a reta da equação ") +
                 equationNumber(row) + ", " + spokenFormula(equation(system[row]));
     }
-    if (solution.kind == SolutionKind::Unique)
+    if (solution.kind == solver::SolutionKind::Unique)
         return text + "; com o ponto em que se cortam marcado.";
-    if (solution.kind == SolutionKind::Infinite && lines == 2) return text + "; uma sobre a outra.";
+    if (solution.kind == solver::SolutionKind::Infinite && lines == 2)
+        return text + "; uma sobre a outra.";
     return text + ".";
 }
 
-std::string linesText(const Matrix& system, const Solution& solution) {
+std::string linesText(const solver::Matrix& system, const solver::Solution& solution) {
     return std::string(LinesHeading) + "\n\n" + linesSentence(system, solution) + "\n";
 }
 
-}  // namespace linear
+}  // namespace wording

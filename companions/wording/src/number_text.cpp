@@ -6,7 +6,7 @@
 
 #include "wording/formula.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 constexpr std::array<std::string_view, 10> Superscripts{"⁰", "¹", "²", "³", "⁴",
@@ -129,4 +129,4 @@ std::string valueText(const mpq_class& value) {
     return fractionText(value) + (decimal.exact ? " = " : " ≈ ") + decimal.text;
 }
 
-}  // namespace linear
+}  // namespace wording

@@ -4,7 +4,7 @@
 #include "word_list.h"
 #include "wording/formula.h"
 
-namespace linear {
+namespace wording {
 
 std::string parameterList(std::size_t count) {
     std::vector<std::string> names;
@@ -15,10 +15,10 @@ std::string parameterList(std::size_t count) {
 std::string parameterAssignments(const std::vector<std::size_t>& freeColumns) {
     std::vector<std::string> assignments;
     for (std::size_t k = 0; k < freeColumns.size(); ++k)
-        assignments.push_back(std::string(UnknownNames[freeColumns[k]]) + " = " +
+        assignments.push_back(std::string(solver::UnknownNames[freeColumns[k]]) + " = " +
                               std::string(ParameterNames[k]));
     return wordList(assignments) + ", com " + parameterList(freeColumns.size()) +
            (freeColumns.size() == 1 ? " real qualquer" : " reais quaisquer");
 }
 
-}  // namespace linear
+}  // namespace wording

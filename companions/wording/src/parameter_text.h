@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace linear {
+namespace wording {
 
 // "α", "α e β", "α, β e γ": the first `count` parameters.
 std::string parameterList(std::size_t count);
@@ -13,4 +13,4 @@ std::string parameterList(std::size_t count);
 // reais quaisquer".
 std::string parameterAssignments(const std::vector<std::size_t>& freeColumns);
 
-}  // namespace linear
+}  // namespace wording

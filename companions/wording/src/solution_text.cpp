@@ -10,17 +10,17 @@
 #include "wording/number_text.h"
 #include "wording/worded_steps.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 constexpr const char* Indent = "     ";
 constexpr const char* BesideSystem = "    ";
 
 std::string uniqueAnswer(const std::vector<mpq_class>& values) {
-    std::string text = outcomeSentence(SolutionKind::Unique);
+    std::string text = outcomeSentence(solver::SolutionKind::Unique);
     for (std::size_t column = 0; column < values.size(); ++column) {
         text.append("\n")
-            .append(UnknownNames[column])
+            .append(solver::UnknownNames[column])
             .append(" = ")
             .append(valueText(values[column]));
     }
@@ -40,14 +40,14 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
     return text;
 }
 
-std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
+std::string infiniteAnswer(const std::vector<solver::VariableExpression>& general) {
     std::string text =
-        outcomeSentence(SolutionKind::Infinite) + "\n" + freeUnknownsSentence(general);
+        outcomeSentence(solver::SolutionKind::Infinite) + "\n" + freeUnknownsSentence(general);
     const std::vector<Formula> names = parameterNames(general);
     for (std::size_t column = 0; column < general.size(); ++column) {
         if (!general[column].free)
             text.append("\n")
-                .append(UnknownNames[column])
+                .append(solver::UnknownNames[column])
                 .append(" = ")
                 .append(plainText(expression(general[column], names)));
     }
@@ -138,38 +138,38 @@ std::string sectionText(const WordedSection& section) {
 
 }  // namespace
 
-std::string answerText(const Solution& solution) {
+std::string answerText(const solver::Solution& solution) {
     switch (solution.kind) {
-        case SolutionKind::Unique:
+        case solver::SolutionKind::Unique:
             return uniqueAnswer(solution.values);
-        case SolutionKind::None:
-            return outcomeSentence(SolutionKind::None);
-        case SolutionKind::Infinite:
+        case solver::SolutionKind::None:
+            return outcomeSentence(solver::SolutionKind::None);
+        case solver::SolutionKind::Infinite:
             return infiniteAnswer(solution.general);
     }
     return {};
 }
 
-std::string outcomeSentence(SolutionKind kind) {
+std::string outcomeSentence(solver::SolutionKind kind) {
     switch (kind) {
-        case SolutionKind::Unique:
+        case solver::SolutionKind::Unique:
             return "Sistema possível e determinado: uma única solução.";
-        case SolutionKind::None:
+        case solver::SolutionKind::None:
             return "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
                    "todas as equações ao mesmo tempo.";
-        case SolutionKind::Infinite:
+        case solver::SolutionKind::Infinite:
             return "Sistema possível e indeterminado: infinitas soluções.";
     }
     return {};
 }
 
-std::string freeUnknownsSentence(const std::vector<VariableExpression>& general) {
+std::string freeUnknownsSentence(const std::vector<solver::VariableExpression>& general) {
     std::vector<std::size_t> columns;
     std::vector<std::string> free;
     for (std::size_t column = 0; column < general.size(); ++column) {
         if (!general[column].free) continue;
         columns.push_back(column);
-        free.emplace_back(UnknownNames[column]);
+        free.emplace_back(solver::UnknownNames[column]);
     }
     return (free.size() == 1 ? "A incógnita " + free.front() + " é livre: "
                              : "As incógnitas " + wordList(free) + " são livres: ") +
@@ -188,4 +188,4 @@ std::string stepsText(const std::vector<WordedSection>& sections) {
     return text;
 }
 
-}  // namespace linear
+}  // namespace wording

@@ -6,7 +6,7 @@
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 // "menos 1,2 vezes 10 elevado a menos 9".
@@ -27,11 +27,11 @@ std::string spokenEquality(std::size_t column, Formula right) {
 }
 
 std::string uniqueAnswer(const std::vector<mpq_class>& values) {
-    std::string text = outcomeSentence(SolutionKind::Unique);
+    std::string text = outcomeSentence(solver::SolutionKind::Unique);
     for (std::size_t column = 0; column < values.size(); ++column) {
         text.append("\n").append(spokenEquality(column, number(values[column])));
         if (values[column].get_den() != 1) {
-            const Decimal decimal = linear::decimal(values[column]);
+            const Decimal decimal = wording::decimal(values[column]);
             text += (decimal.exact ? ", igual a " : ", aproximadamente ") + spokenDecimal(decimal);
         }
         text += ".";
@@ -52,8 +52,8 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
     return text;
 }
 
-std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
-    std::string text = outcomeSentence(SolutionKind::Infinite) + "\n" +
+std::string infiniteAnswer(const std::vector<solver::VariableExpression>& general) {
+    std::string text = outcomeSentence(solver::SolutionKind::Infinite) + "\n" +
                        spokenSentence(freeUnknownsSentence(general));
     const std::vector<Formula> names = parameterNames(general);
     for (std::size_t column = 0; column < general.size(); ++column) {
@@ -69,16 +69,16 @@ std::string infiniteAnswer(const std::vector<VariableExpression>& general) {
 
 }  // namespace
 
-std::string spokenAnswer(const Solution& solution) {
+std::string spokenAnswer(const solver::Solution& solution) {
     switch (solution.kind) {
-        case SolutionKind::Unique:
+        case solver::SolutionKind::Unique:
             return uniqueAnswer(solution.values);
-        case SolutionKind::None:
-            return outcomeSentence(SolutionKind::None);
-        case SolutionKind::Infinite:
+        case solver::SolutionKind::None:
+            return outcomeSentence(solver::SolutionKind::None);
+        case solver::SolutionKind::Infinite:
             return infiniteAnswer(solution.general);
     }
     return {};
 }
 
-}  // namespace linear
+}  // namespace wording

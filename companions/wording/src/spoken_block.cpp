@@ -5,7 +5,7 @@
 
 #include "wording/spoken_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 std::string sentences(const std::vector<std::string>& spoken) {
@@ -59,4 +59,4 @@ std::string spokenBlock(const Block& block) {
     return std::visit(BlockSpeech{}, block);
 }
 
-}  // namespace linear
+}  // namespace wording

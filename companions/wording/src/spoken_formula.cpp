@@ -9,7 +9,7 @@
 #include "symbol_words.h"
 #include "wording/spoken_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 // Words joined by spaces. A pause is a comma or a semicolon, written only once a word follows
@@ -233,4 +233,4 @@ std::string spokenFormula(const Formula& formula) {
     return std::move(speech).text();
 }
 
-}  // namespace linear
+}  // namespace wording

@@ -7,7 +7,7 @@
 #include "symbol_words.h"
 #include "wording/spoken_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 bool isDigit(char c) {
@@ -17,7 +17,7 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 bool isUnknownName(char c) {
-    return std::any_of(UnknownNames.begin(), UnknownNames.end(),
+    return std::any_of(solver::UnknownNames.begin(), solver::UnknownNames.end(),
                        [c](std::string_view name) { return name.size() == 1 && name[0] == c; });
 }
 
@@ -60,4 +60,4 @@ std::string spokenSentence(std::string_view sentence) {
     return spoken;
 }
 
-}  // namespace linear
+}  // namespace wording

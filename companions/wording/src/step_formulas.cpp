@@ -6,7 +6,7 @@
 
 #include "wording/number_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 Formula digits(const mpz_class& magnitude) {
@@ -22,7 +22,7 @@ bool isSum(const Formula& formula) {
 // The sum of whole numerators over a denominator, not reduced: "(30 − 12)/5", "−7/2".
 Formula overDenominator(const std::vector<mpz_class>& numerators, const mpz_class& denominator) {
     std::vector<mpq_class> terms(numerators.begin(), numerators.end());
-    Formula top = sum(terms, Notation::Fraction);
+    Formula top = sum(terms, solver::Notation::Fraction);
     Formula formula;
     if (terms.size() == 1 && terms.front() < 0) {
         formula = symbol(Minus);
@@ -34,25 +34,26 @@ Formula overDenominator(const std::vector<mpz_class>& numerators, const mpz_clas
 
 }  // namespace
 
-StepContext stepContext(const Solution& solution) {
-    StepContext context{solution.notation, Notation::Fraction, {}, 0};
-    const Matrix& given = std::get<WriteSystem>(solution.elimination.front()).system;
+StepContext stepContext(const solver::Solution& solution) {
+    StepContext context{solution.notation, solver::Notation::Fraction, {}, 0};
+    const solver::Matrix& given =
+        std::get<solver::WriteSystem>(solution.elimination.front()).system;
     bool decimals = false;
     bool fractions = false;
     for (std::size_t row = 0; row < given.size(); ++row) {
         for (std::size_t column = 0; column < given[row].size(); ++column) {
             if (given[row][column].get_den() == 1) continue;
-            const bool decimal = context.typed[row][column] == Notation::Decimal;
+            const bool decimal = context.typed[row][column] == solver::Notation::Decimal;
             decimals = decimals || decimal;
             fractions = fractions || !decimal;
         }
     }
-    if (decimals && !fractions) context.computed = Notation::Decimal;
-    if (solution.kind == SolutionKind::Infinite) {
+    if (decimals && !fractions) context.computed = solver::Notation::Decimal;
+    if (solution.kind == solver::SolutionKind::Infinite) {
         context.names = parameterNames(solution.general);
         context.parameters = static_cast<std::size_t>(
             std::count_if(solution.general.begin(), solution.general.end(),
-                          [](const VariableExpression& unknown) { return unknown.free; }));
+                          [](const solver::VariableExpression& unknown) { return unknown.free; }));
     } else {
         for (std::size_t column = 0; column < given.size(); ++column)
             context.names.push_back(unknown(column));
@@ -60,11 +61,12 @@ StepContext stepContext(const Solution& solution) {
     return context;
 }
 
-bool writtenAsFraction(const mpq_class& value, Notation notation) {
-    return value.get_den() != 1 && !(notation == Notation::Decimal && hasExactDecimal(value));
+bool writtenAsFraction(const mpq_class& value, solver::Notation notation) {
+    return value.get_den() != 1 &&
+           !(notation == solver::Notation::Decimal && hasExactDecimal(value));
 }
 
-Formula sum(const std::vector<mpq_class>& terms, Notation notation) {
+Formula sum(const std::vector<mpq_class>& terms, solver::Notation notation) {
     if (terms.empty()) return number(0);
     Formula formula = number(terms.front(), notation);
     for (std::size_t k = 1; k < terms.size(); ++k) {
@@ -74,7 +76,7 @@ Formula sum(const std::vector<mpq_class>& terms, Notation notation) {
     return formula;
 }
 
-std::vector<Formula> sumLinks(const FractionSum& sum, Notation notation) {
+std::vector<Formula> sumLinks(const solver::FractionSum& sum, solver::Notation notation) {
     if (sum.terms.size() < 2) return {};
     const bool fractions = std::any_of(
         sum.terms.begin(), sum.terms.end(),
@@ -105,8 +107,8 @@ Formula grouped(Formula formula) {
     return inParentheses;
 }
 
-Formula substitutedTerm(const mpq_class& coefficient, Notation notation, const Formula& value,
-                        bool first) {
+Formula substitutedTerm(const mpq_class& coefficient, solver::Notation notation,
+                        const Formula& value, bool first) {
     Formula formula;
     if (first)
         formula = coefficient < 0 ? symbol(Minus) : Formula{};
@@ -132,4 +134,4 @@ Equalities chain(const Formula& left, const std::vector<Formula>& links) {
     return lines;
 }
 
-}  // namespace linear
+}  // namespace wording

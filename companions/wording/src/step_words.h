@@ -10,17 +10,17 @@
 #include "step_formulas.h"
 #include "wording/worded_steps.h"
 
-namespace linear {
+namespace wording {
 
-WordedStep stepWords(const FreeUnknowns& step, const StepContext& context);
-WordedStep stepWords(const IsolateUnknown& step, const StepContext& context);
-WordedStep stepWords(const GeneralSolution& step, const StepContext& context);
-WordedStep stepWords(const BackSubstitution& step, const StepContext& context);
-WordedStep stepWords(const CheckValues& step, const StepContext& context);
-WordedStep stepWords(const CheckGeneralSolution& step, const StepContext& context);
+WordedStep stepWords(const solver::FreeUnknowns& step, const StepContext& context);
+WordedStep stepWords(const solver::IsolateUnknown& step, const StepContext& context);
+WordedStep stepWords(const solver::GeneralSolution& step, const StepContext& context);
+WordedStep stepWords(const solver::BackSubstitution& step, const StepContext& context);
+WordedStep stepWords(const solver::CheckValues& step, const StepContext& context);
+WordedStep stepWords(const solver::CheckGeneralSolution& step, const StepContext& context);
 
 // "1", "2", "3": an equation's number in a sentence.
 std::string equationNumber(std::size_t row);
 std::string unknownName(std::size_t column);
 
-}  // namespace linear
+}  // namespace wording

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace linear {
+namespace wording {
 
 struct SymbolWords {
     std::string_view symbol;
@@ -46,4 +46,4 @@ inline const SymbolWords* leadingParameter(std::string_view text) {
     return nullptr;
 }
 
-}  // namespace linear
+}  // namespace wording

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace linear {
+namespace wording {
 
 std::string wordList(const std::vector<std::string>& words) {
     std::string text;
@@ -13,4 +13,4 @@ std::string wordList(const std::vector<std::string>& words) {
     return text;
 }
 
-}  // namespace linear
+}  // namespace wording

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace linear {
+namespace wording {
 
 std::string wordList(const std::vector<std::string>& words);
 
-}  // namespace linear
+}  // namespace wording

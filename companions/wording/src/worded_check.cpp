@@ -6,11 +6,11 @@
 #include "parameter_text.h"
 #include "step_words.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
-std::string checkSentence(const Row& equation, std::size_t row, Notation constantTyped,
-                          const std::string& what) {
+std::string checkSentence(const solver::Row& equation, std::size_t row,
+                          solver::Notation constantTyped, const std::string& what) {
     return "Na equação " + equationNumber(row) + " do sistema dado, substitua " + what +
            ": o lado esquerdo deve dar " + plainText(number(equation.back(), constantTyped)) +
            ", o lado direito";
@@ -19,9 +19,9 @@ std::string checkSentence(const Row& equation, std::size_t row, Notation constan
 }  // namespace
 
 // The products, the sum worked out, and the constant as it was typed where it reads otherwise.
-WordedStep stepWords(const CheckValues& step, const StepContext& context) {
-    const std::vector<Notation>& typed = context.typed[step.row];
-    const Notation computed = context.computed;
+WordedStep stepWords(const solver::CheckValues& step, const StepContext& context) {
+    const std::vector<solver::Notation>& typed = context.typed[step.row];
+    const solver::Notation computed = context.computed;
     Formula substituted;
     for (std::size_t j = 0; j < step.values.size(); ++j) {
         const mpq_class& coefficient = step.equation[j];
@@ -39,13 +39,13 @@ WordedStep stepWords(const CheckValues& step, const StepContext& context) {
             {chain(substituted, links)}};
 }
 
-WordedStep stepWords(const CheckGeneralSolution& step, const StepContext& context) {
-    const std::vector<Notation>& typed = context.typed[step.row];
+WordedStep stepWords(const solver::CheckGeneralSolution& step, const StepContext& context) {
+    const std::vector<solver::Notation>& typed = context.typed[step.row];
     Formula substituted;
     for (std::size_t j = 0; j < step.unknowns.size(); ++j) {
         const mpq_class& coefficient = step.equation[j];
         if (coefficient == 0) continue;
-        const VariableExpression& known = step.unknowns[j];
+        const solver::VariableExpression& known = step.unknowns[j];
         const bool first = substituted.empty();
         if (known.free)
             append(substituted, term(coefficient, context.names[j], first, typed[j]));
@@ -63,4 +63,4 @@ WordedStep stepWords(const CheckGeneralSolution& step, const StepContext& contex
             {chain(substituted, links)}};
 }
 
-}  // namespace linear
+}  // namespace wording

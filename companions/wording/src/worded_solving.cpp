@@ -7,22 +7,22 @@
 #include "step_words.h"
 #include "word_list.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
-std::string sentenceNumber(const mpq_class& value, Notation notation) {
+std::string sentenceNumber(const mpq_class& value, solver::Notation notation) {
     return plainText(number(value, notation));
 }
 
 // A term with a known unknown put in: a free one as its parameter, "2α", another as its value.
-Formula knownTerm(const mpq_class& coefficient, std::size_t column, const VariableExpression& known,
-                  const StepContext& context, bool first) {
+Formula knownTerm(const mpq_class& coefficient, std::size_t column,
+                  const solver::VariableExpression& known, const StepContext& context, bool first) {
     if (known.free) return term(coefficient, context.names[column], first);
-    return substitutedTerm(coefficient, Notation::Integer,
+    return substitutedTerm(coefficient, solver::Notation::Integer,
                            grouped(expression(known, context.names)), first);
 }
 
-std::string isolateSentence(const IsolateUnknown& step, const StepContext& context) {
+std::string isolateSentence(const solver::IsolateUnknown& step, const StepContext& context) {
     const std::string row = equationNumber(step.row);
     const std::string solved = unknownName(step.column);
     std::vector<std::string> known;
@@ -45,7 +45,7 @@ std::string isolateSentence(const IsolateUnknown& step, const StepContext& conte
 
 }  // namespace
 
-WordedStep stepWords(const FreeUnknowns& step, const StepContext& context) {
+WordedStep stepWords(const solver::FreeUnknowns& step, const StepContext& context) {
     const std::string forUnknowns =
         " para " + std::to_string(context.names.size()) + " incógnitas: ";
     std::string sentence =
@@ -62,7 +62,7 @@ WordedStep stepWords(const FreeUnknowns& step, const StepContext& context) {
 }
 
 // The known terms go to the other side as they are, then the side is gathered.
-WordedStep stepWords(const IsolateUnknown& step, const StepContext& context) {
+WordedStep stepWords(const solver::IsolateUnknown& step, const StepContext& context) {
     const std::size_t unknowns = step.known.size();
     const mpq_class& constant = step.equation[unknowns];
     const Formula pivotTerm = term(step.equation[step.column], step.column, true);
@@ -76,7 +76,7 @@ WordedStep stepWords(const IsolateUnknown& step, const StepContext& context) {
             append(substituted, term(coefficient, j, substituted.empty()));
             continue;
         }
-        const VariableExpression& known = *step.known[j];
+        const solver::VariableExpression& known = *step.known[j];
         onlyParameters = onlyParameters && known.free;
         append(substituted, knownTerm(coefficient, j, known, context, substituted.empty()));
         append(moved, knownTerm(-coefficient, j, known, context, moved.empty()));
@@ -97,16 +97,16 @@ WordedStep stepWords(const IsolateUnknown& step, const StepContext& context) {
     return {isolateSentence(step, context), {lines}};
 }
 
-WordedStep stepWords(const GeneralSolution& step, const StepContext& context) {
+WordedStep stepWords(const solver::GeneralSolution& step, const StepContext& context) {
     return {"Escreva o conjunto solução em função de " + parameterList(context.parameters) + ":",
             {Equalities{{{symbol("S"), solutionSet(step.unknowns)}}}}};
 }
 
 // With a fraction or a decimal to add, the other side is worked out as on paper; whole numbers
 // are added at once.
-WordedStep stepWords(const BackSubstitution& step, const StepContext& context) {
+WordedStep stepWords(const solver::BackSubstitution& step, const StepContext& context) {
     const std::size_t unknowns = step.known.size();
-    const Notation computed = context.computed;
+    const solver::Notation computed = context.computed;
     const Formula pivotTerm = term(step.equation[step.row], step.row, true);
     const Formula constant = number(step.equation[unknowns]);
     Formula substituted = pivotTerm;
@@ -114,7 +114,7 @@ WordedStep stepWords(const BackSubstitution& step, const StepContext& context) {
     for (std::size_t j = step.row + 1; j < unknowns; ++j) {
         if (!step.known[j]) continue;
         known.push_back(unknownName(j) + " = " + sentenceNumber(*step.known[j], computed));
-        append(substituted, substitutedTerm(step.equation[j], Notation::Integer,
+        append(substituted, substitutedTerm(step.equation[j], solver::Notation::Integer,
                                             factor(*step.known[j], computed), false));
     }
     Equalities lines;
@@ -141,4 +141,4 @@ WordedStep stepWords(const BackSubstitution& step, const StepContext& context) {
     return {sentence, {lines}};
 }
 
-}  // namespace linear
+}  // namespace wording

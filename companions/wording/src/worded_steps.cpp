@@ -10,7 +10,7 @@
 #include "word_list.h"
 #include "wording/number_text.h"
 
-namespace linear {
+namespace wording {
 namespace {
 
 constexpr std::array<std::string_view, 3> Subscripts{"₁", "₂", "₃"};
@@ -34,7 +34,7 @@ Formula assignment(std::size_t row, const Formula& value) {
     return formula;
 }
 
-std::string clearedWords(const ClearFractions& step) {
+std::string clearedWords(const solver::ClearFractions& step) {
     if (step.decimals && step.fractions) return "os decimais e as frações";
     return step.decimals ? "os decimais" : "as frações";
 }
@@ -42,14 +42,14 @@ std::string clearedWords(const ClearFractions& step) {
 struct Words {
     const StepContext& context;
 
-    WordedStep systemStep(std::string sentence, const Matrix& system,
+    WordedStep systemStep(std::string sentence, const solver::Matrix& system,
                           std::vector<std::size_t> changed = {}, Formula operation = {}) const {
         return {std::move(sentence),
                 {SystemBlock{systemGrid(system, context.typed), std::move(changed),
                              std::move(operation)}}};
     }
 
-    WordedStep operator()(const WriteSystem& step) const {
+    WordedStep operator()(const solver::WriteSystem& step) const {
         std::vector<std::string> labels;
         for (std::size_t row = 0; row < step.system.size(); ++row)
             labels.push_back(equationLabel(row));
@@ -58,14 +58,14 @@ struct Words {
             step.system);
     }
 
-    WordedStep operator()(const ClearFractions& step) const {
+    WordedStep operator()(const solver::ClearFractions& step) const {
         return systemStep("Multiplique a equação " + equationNumber(step.row) + " por " +
                               step.factor.get_str(10) + " para tirar " + clearedWords(step) + ":",
                           step.system, {step.row},
                           assignment(step.row, multiple(step.factor, step.row)));
     }
 
-    WordedStep operator()(const DivideEquation& step) const {
+    WordedStep operator()(const solver::DivideEquation& step) const {
         if (step.divisor == -1)
             return systemStep(
                 "Multiplique a equação " + equationNumber(step.row) + " por " +
@@ -80,7 +80,7 @@ struct Words {
                           step.system, {step.row}, assignment(step.row, divided));
     }
 
-    WordedStep operator()(const SwapEquations& step) const {
+    WordedStep operator()(const solver::SwapEquations& step) const {
         return systemStep("O coeficiente de " + unknownName(step.column) + " na equação " +
                               equationNumber(step.row) + " é zero: troque de lugar as equações " +
                               equationNumber(step.row) + " e " + equationNumber(step.with) + ":",
@@ -88,7 +88,7 @@ struct Words {
                           symbol(equationLabel(step.row) + " ↔ " + equationLabel(step.with)));
     }
 
-    WordedStep operator()(const CombineEquations& step) const {
+    WordedStep operator()(const solver::CombineEquations& step) const {
         const std::string other = "a equação " + equationNumber(step.pivot);
         const std::string added =
             step.other == 1    ? "some " + other
@@ -107,15 +107,16 @@ struct Words {
     }
 
     // As typed, the constant may be a decimal; after any operation it is whole.
-    WordedStep operator()(const FalseEquation& step) const {
-        const Notation notation = step.asGiven ? context.typed[step.row].back() : Notation::Integer;
+    WordedStep operator()(const solver::FalseEquation& step) const {
+        const solver::Notation notation =
+            step.asGiven ? context.typed[step.row].back() : solver::Notation::Integer;
         return {"A equação " + equationNumber(step.row) + (step.asGiven ? " é" : " ficou") +
                     " 0 = " + plainText(number(step.constant, notation)) +
                     ", uma igualdade falsa: o sistema é impossível, não tem solução.",
                 {}};
     }
 
-    WordedStep operator()(const TrueEquations& step) const {
+    WordedStep operator()(const solver::TrueEquations& step) const {
         std::vector<std::string> numbers;
         for (const std::size_t row : step.rows) numbers.push_back(equationNumber(row));
         if (numbers.size() == 1)
@@ -133,7 +134,7 @@ struct Words {
     }
     { return stepWords(step, context); }
 
-    WordedStep operator()(const Determinant& step) const {
+    WordedStep operator()(const solver::Determinant& step) const {
         const std::size_t n = step.square.size();
         // The constants stand in the column of the unknown whose determinant it is.
         const auto typedAt = [&](std::size_t row, std::size_t column) {
@@ -152,7 +153,7 @@ struct Words {
 
         Formula products;
         Formula values;
-        for (const DeterminantTerm& term : step.terms) {
+        for (const solver::DeterminantTerm& term : step.terms) {
             const bool first = products.empty();
             if (!first) append(products, symbol(term.negative ? " \u2212 " : " + "));
             for (std::size_t k = 0; k < term.factors.size(); ++k) {
@@ -182,12 +183,12 @@ struct Words {
                  Equalities{{{title, products}, {{}, values}}}}};
     }
 
-    WordedStep operator()(const CramerNotApplicable&) const {
+    WordedStep operator()(const solver::CramerNotApplicable&) const {
         return {"Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.",
                 {}};
     }
 
-    WordedStep operator()(const CramerQuotients& step) const {
+    WordedStep operator()(const solver::CramerQuotients& step) const {
         Equalities lines;
         for (std::size_t column = 0; column < step.values.size(); ++column) {
             Formula named = symbol("D");
@@ -204,19 +205,20 @@ struct Words {
     }
 };
 
-WordedSection section(std::string heading, const std::vector<Step>& steps,
+WordedSection section(std::string heading, const std::vector<solver::Step>& steps,
                       const StepContext& context) {
     WordedSection worded{std::move(heading), {}};
-    for (const Step& step : steps) worded.steps.push_back(std::visit(Words{context}, step));
+    for (const solver::Step& step : steps) worded.steps.push_back(std::visit(Words{context}, step));
     return worded;
 }
 
 // The first equation that has unknowns, or the first of all.
-std::size_t firstWithUnknowns(const Matrix& system, std::size_t unknowns) {
-    const auto found = std::find_if(system.begin(), system.end(), [unknowns](const Row& row) {
-        return std::any_of(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(unknowns),
-                           [](const mpq_class& entry) { return entry != 0; });
-    });
+std::size_t firstWithUnknowns(const solver::Matrix& system, std::size_t unknowns) {
+    const auto found =
+        std::find_if(system.begin(), system.end(), [unknowns](const solver::Row& row) {
+            return std::any_of(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(unknowns),
+                               [](const mpq_class& entry) { return entry != 0; });
+        });
     return found == system.end() ? 0 : static_cast<std::size_t>(found - system.begin());
 }
 
@@ -227,14 +229,14 @@ std::string equationNumber(std::size_t row) {
 }
 
 std::string unknownName(std::size_t column) {
-    return std::string(UnknownNames[column]);
+    return std::string(solver::UnknownNames[column]);
 }
 
 std::string equationLabel(std::size_t row) {
     return std::string("E").append(Subscripts[row]);
 }
 
-Grid systemGrid(const Matrix& system, const NotationMatrix& typed) {
+Grid systemGrid(const solver::Matrix& system, const solver::NotationMatrix& typed) {
     const std::size_t unknowns = system.front().size() - 1;
     const std::size_t equalsColumn = 2 * unknowns - 1;
     Grid grid;
@@ -248,16 +250,16 @@ Grid systemGrid(const Matrix& system, const NotationMatrix& typed) {
     const std::size_t keeper = firstWithUnknowns(system, unknowns);
     std::vector<bool> shown(unknowns, false);
     for (std::size_t j = 0; j < unknowns; ++j) {
-        for (const Row& equation : system) shown[j] = shown[j] || equation[j] != 0;
+        for (const solver::Row& equation : system) shown[j] = shown[j] || equation[j] != 0;
     }
     const std::size_t zeroColumn = 2 * (unknowns - 1);
     for (std::size_t i = 0; i < system.size(); ++i) {
-        const Row& equation = system[i];
+        const solver::Row& equation = system[i];
         std::vector<Formula> cells(equalsColumn + 2);
         bool first = true;
         for (std::size_t j = 0; j < unknowns; ++j) {
             if (equation[j] == 0 && (shown[j] || i != keeper)) continue;
-            const Notation notation = typed[i][j];
+            const solver::Notation notation = typed[i][j];
             if (first) {
                 cells[2 * j] = term(equation[j], j, true, notation);
             } else {
@@ -274,7 +276,7 @@ Grid systemGrid(const Matrix& system, const NotationMatrix& typed) {
     return grid;
 }
 
-std::vector<WordedSection> wordedSteps(const Solution& solution) {
+std::vector<WordedSection> wordedSteps(const solver::Solution& solution) {
     const StepContext context = stepContext(solution);
     std::vector<WordedSection> sections{
         section("Método da eliminação (escalonamento)", solution.elimination, context),
@@ -284,4 +286,4 @@ std::vector<WordedSection> wordedSteps(const Solution& solution) {
     return sections;
 }
 
-}  // namespace linear
+}  // namespace wording

@@ -28,10 +28,10 @@ void PrintTo(const LinesCase& c, std::ostream* out) {
 class LinesSentence : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(LinesSentence, SaysHowTheLinesMeet) {
-    const linear::Matrix system = matrix(GetParam().system);
-    const linear::Solution solution = linear::solveSystem(system);
-    EXPECT_EQ(linear::linesSentence(system, solution), GetParam().sentence);
-    const std::string spoken = linear::spokenLinesSentence(system, solution);
+    const solver::Matrix system = matrix(GetParam().system);
+    const solver::Solution solution = solver::solveSystem(system);
+    EXPECT_EQ(wording::linesSentence(system, solution), GetParam().sentence);
+    const std::string spoken = wording::spokenLinesSentence(system, solution);
     EXPECT_EQ(spoken, GetParam().spoken);
     EXPECT_FALSE(std::regex_search(spoken, std::regex("[=/()]|\u2212"))) << spoken;
 }
@@ -89,22 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "solução."}));
 
 TEST(LinesPicture, IsDescribedWithItsEquations) {
-    const linear::Matrix cut = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
-    EXPECT_EQ(linear::spokenLinesPicture(cut, linear::solveSystem(cut)),
+    const solver::Matrix cut = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
+    EXPECT_EQ(wording::spokenLinesPicture(cut, solver::solveSystem(cut)),
               "Gráfico nos eixos x e y: a reta da equação 1, x mais y igual a 3; e a reta da "
               "equação 2, x menos y igual a 1; com o ponto em que se cortam marcado.");
-    const linear::Matrix coincident = matrix({{"1", "1", "2"}, {"3", "3", "6"}});
-    EXPECT_EQ(linear::spokenLinesPicture(coincident, linear::solveSystem(coincident)),
+    const solver::Matrix coincident = matrix({{"1", "1", "2"}, {"3", "3", "6"}});
+    EXPECT_EQ(wording::spokenLinesPicture(coincident, solver::solveSystem(coincident)),
               "Gráfico nos eixos x e y: a reta da equação 1, x mais y igual a 2; e a reta da "
               "equação 2, 3 x mais 3 y igual a 6; uma sobre a outra.");
-    const linear::Matrix oneLine = matrix({{"0", "0", "0"}, {"1", "2", "3"}});
-    EXPECT_EQ(linear::spokenLinesPicture(oneLine, linear::solveSystem(oneLine)),
+    const solver::Matrix oneLine = matrix({{"0", "0", "0"}, {"1", "2", "3"}});
+    EXPECT_EQ(wording::spokenLinesPicture(oneLine, solver::solveSystem(oneLine)),
               "Gráfico nos eixos x e y: a reta da equação 2, x mais 2 y igual a 3.");
 }
 
 TEST(LinesText, IsASectionOfThePlainText) {
-    const linear::Matrix system = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
-    EXPECT_EQ(linear::linesText(system, linear::solveSystem(system)),
+    const solver::Matrix system = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
+    EXPECT_EQ(wording::linesText(system, solver::solveSystem(system)),
               "Interpretação geométrica\n\nAs retas se cortam no ponto (2, 1).\n");
 }
 

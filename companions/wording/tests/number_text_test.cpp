@@ -24,7 +24,7 @@ void PrintTo(const ValueCase& c, std::ostream* out) {
 class ValueText : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueText, WritesFractionAndDecimal) {
-    EXPECT_EQ(linear::valueText(rational(std::string(GetParam().value))), GetParam().text);
+    EXPECT_EQ(wording::valueText(rational(std::string(GetParam().value))), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,8 @@ class TypedDecimal : public testing::TestWithParam<DecimalCase> {};
 // Every decimal, none rounded, where the value has an exact decimal; a fraction where it has not.
 TEST_P(TypedDecimal, WritesEveryDecimalOrAFraction) {
     const mpq_class value = rational(std::string(GetParam().value));
-    EXPECT_EQ(linear::plainText(linear::number(value, linear::Notation::Decimal)), GetParam().text);
+    EXPECT_EQ(wording::plainText(wording::number(value, solver::Notation::Decimal)),
+              GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,14 +92,14 @@ void PrintTo(const ExpressionCase& c, std::ostream* out) {
 class ExpressionText : public testing::TestWithParam<ExpressionCase> {};
 
 TEST_P(ExpressionText, WritesOverCommonDenominator) {
-    linear::VariableExpression expression;
+    solver::VariableExpression expression;
     expression.constant = rational(GetParam().coefficients.front());
     for (std::size_t j = 1; j < GetParam().coefficients.size(); ++j)
         expression.coefficients.push_back(rational(GetParam().coefficients[j]));
-    std::vector<linear::Formula> names;
+    std::vector<wording::Formula> names;
     for (std::size_t j = 0; j < expression.coefficients.size(); ++j)
-        names.push_back(linear::unknown(j));
-    EXPECT_EQ(linear::plainText(linear::expression(expression, names)), GetParam().text);
+        names.push_back(wording::unknown(j));
+    EXPECT_EQ(wording::plainText(wording::expression(expression, names)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,7 +32,7 @@ void PrintTo(const GoldenCase& c, std::ostream* out) {
 class StepsText : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(StepsText, WritesTheMethodAsOnTheBoard) {
-    EXPECT_EQ(linear::stepsText(linear::wordedSteps(solveTyped(GetParam().system))),
+    EXPECT_EQ(wording::stepsText(wording::wordedSteps(solveTyped(GetParam().system))),
               GetParam().steps);
 }
 
@@ -473,13 +473,13 @@ void PrintTo(const SectionCase& c, std::ostream* out) {
 class SectionText : public testing::TestWithParam<SectionCase> {};
 
 TEST_P(SectionText, WritesTheSectionAsOnTheBoard) {
-    const std::vector<linear::WordedSection> sections =
-        linear::wordedSteps(solveTyped(GetParam().system));
+    const std::vector<wording::WordedSection> sections =
+        wording::wordedSteps(solveTyped(GetParam().system));
     const auto section = std::find_if(
         sections.begin(), sections.end(),
-        [](const linear::WordedSection& shown) { return shown.heading == GetParam().heading; });
+        [](const wording::WordedSection& shown) { return shown.heading == GetParam().heading; });
     ASSERT_NE(section, sections.end());
-    EXPECT_EQ(linear::stepsText({*section}), GetParam().steps);
+    EXPECT_EQ(wording::stepsText({*section}), GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -606,7 +606,7 @@ void PrintTo(const AnswerCase& c, std::ostream* out) {
 class AnswerText : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerText, TellsTheKindAndTheValues) {
-    EXPECT_EQ(linear::answerText(solveTyped(GetParam().system)), GetParam().answer);
+    EXPECT_EQ(wording::answerText(solveTyped(GetParam().system)), GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -655,29 +655,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "S = {(α, β) : α, β ∈ ℝ}"}));
 
 TEST(FormulaText, ParenthesisesOnlyWhereTheLineWouldReadOtherwise) {
-    const linear::Row equation{rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")};
-    EXPECT_EQ(linear::plainText(linear::equation(equation)), "−(3/4)x + (1/2)y − z = 1/3");
-    EXPECT_EQ(linear::plainText(linear::equation({0, rational("-5"), rational("-10")})),
+    const solver::Row equation{rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")};
+    EXPECT_EQ(wording::plainText(wording::equation(equation)), "−(3/4)x + (1/2)y − z = 1/3");
+    EXPECT_EQ(wording::plainText(wording::equation({0, rational("-5"), rational("-10")})),
               "−5y = −10");
 }
 
 // A fraction that is a factor is in parentheses wherever it stands in the product, and one that
 // is a term or a side is not.
 TEST(FormulaText, EveryFractionalFactorInParentheses) {
-    using linear::factor;
-    using linear::number;
-    using linear::symbol;
-    linear::Formula products = number(rational("1/2"));
-    for (linear::Formula part :
+    using wording::factor;
+    using wording::number;
+    using wording::symbol;
+    wording::Formula products = number(rational("1/2"));
+    for (wording::Formula part :
          {symbol("·"), factor(rational("-2/5")), symbol(" − "), number(rational("1/3")),
           symbol("·"), factor(rational("3/4")), symbol(" + 2·"), factor(rational("5/7")),
           symbol(" = "), number(rational("-1/7"))})
-        linear::append(products, std::move(part));
-    EXPECT_EQ(linear::plainText(products), "(1/2)·(−2/5) − (1/3)·(3/4) + 2·(5/7) = −1/7");
+        wording::append(products, std::move(part));
+    EXPECT_EQ(wording::plainText(products), "(1/2)·(−2/5) − (1/3)·(3/4) + 2·(5/7) = −1/7");
 
-    linear::Formula quotient = symbol("E₁ ÷ ");
-    linear::append(quotient, number(rational("3/4")));
-    EXPECT_EQ(linear::plainText(quotient), "E₁ ÷ (3/4)");
+    wording::Formula quotient = symbol("E₁ ÷ ");
+    wording::append(quotient, number(rational("3/4")));
+    EXPECT_EQ(wording::plainText(quotient), "E₁ ÷ (3/4)");
 }
 
 }  // namespace

@@ -20,23 +20,23 @@
 
 namespace {
 
-using linear::Formula;
+using wording::Formula;
 
-linear::VariableExpression dependent(const std::string& constant,
+solver::VariableExpression dependent(const std::string& constant,
                                      const std::vector<std::string>& coefficients) {
-    linear::VariableExpression expression{false, rational(constant), {}};
+    solver::VariableExpression expression{false, rational(constant), {}};
     for (const std::string& coefficient : coefficients)
         expression.coefficients.push_back(rational(coefficient));
     return expression;
 }
 
 Formula equality(Formula left, const Formula& right) {
-    linear::append(left, linear::symbol(" = "));
-    linear::append(left, right);
+    wording::append(left, wording::symbol(" = "));
+    wording::append(left, right);
     return left;
 }
 
-const std::vector<Formula> Letters{linear::unknown(0), linear::unknown(1), linear::unknown(2)};
+const std::vector<Formula> Letters{wording::unknown(0), wording::unknown(1), wording::unknown(2)};
 
 struct FormulaCase {
     const char* name;
@@ -51,64 +51,64 @@ void PrintTo(const FormulaCase& c, std::ostream* out) {
 class SpokenFormula : public testing::TestWithParam<FormulaCase> {};
 
 TEST_P(SpokenFormula, ReadsTheSymbolsAsWords) {
-    EXPECT_EQ(linear::spokenFormula(GetParam().formula), GetParam().spoken);
+    EXPECT_EQ(wording::spokenFormula(GetParam().formula), GetParam().spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, SpokenFormula,
     testing::Values(
-        FormulaCase{"LeadingAndBinaryMinus", linear::equation({0, rational("-5"), rational("-10")}),
+        FormulaCase{"LeadingAndBinaryMinus", wording::equation({0, rational("-5"), rational("-10")}),
                     "menos 5 y igual a menos 10"},
         // a fraction that multiplies an unknown, and the terms after it set apart
         FormulaCase{
             "FractionCoefficients",
-            linear::equation({rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")}),
+            wording::equation({rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")}),
             "menos 3 sobre 4, vezes x, mais 1 sobre 2, vezes y, menos z igual a 1 sobre 3"},
         FormulaCase{
             "CompoundNumerator",
-            equality(linear::unknown(0),
-                     linear::expression(dependent("11/2", {"0", "0", "-3/2"}), Letters)),
+            equality(wording::unknown(0),
+                     wording::expression(dependent("11/2", {"0", "0", "-3/2"}), Letters)),
             "x igual a 11 menos 3 z, sobre 2"},
         FormulaCase{"SingleTermOverDenominator",
-                    linear::expression(dependent("0", {"-2/3", "0"}), Letters),
+                    wording::expression(dependent("0", {"-2/3", "0"}), Letters),
                     "menos 2 x sobre 3"},
         // a coefficient and a constant typed as decimals
         FormulaCase{"Decimals",
-                    equality(linear::term(rational("5/2"), 0, true, linear::Notation::Decimal),
-                             linear::number(rational("-5/4"), linear::Notation::Decimal)),
+                    equality(wording::term(rational("5/2"), 0, true, solver::Notation::Decimal),
+                             wording::number(rational("-5/4"), solver::Notation::Decimal)),
                     "2,5 x igual a menos 1,25"},
         // parentheses around a sum change the value, and are read
         FormulaCase{"ParenthesesAroundASum",
                     [] {
-                        Formula difference = linear::unknown(0);
-                        linear::append(difference, linear::symbol(" \u2212 "));
-                        linear::append(difference, linear::symbol("("));
-                        linear::append(difference, linear::number(5));
-                        linear::append(difference, linear::symbol(" \u2212 "));
-                        linear::append(difference, linear::parameter(0));
-                        linear::append(difference, linear::symbol(")"));
+                        Formula difference = wording::unknown(0);
+                        wording::append(difference, wording::symbol(" \u2212 "));
+                        wording::append(difference, wording::symbol("("));
+                        wording::append(difference, wording::number(5));
+                        wording::append(difference, wording::symbol(" \u2212 "));
+                        wording::append(difference, wording::parameter(0));
+                        wording::append(difference, wording::symbol(")"));
                         return difference;
                     }(),
                     "x menos abre parênteses 5 menos alfa fecha parênteses"},
         FormulaCase{"NegativeFactor",
                     [] {
-                        Formula product = linear::number(2);
-                        linear::append(product, linear::symbol("·"));
-                        linear::append(product, linear::factor(-5));
+                        Formula product = wording::number(2);
+                        wording::append(product, wording::symbol("·"));
+                        wording::append(product, wording::factor(-5));
                         return product;
                     }(),
                     "2 vezes menos 5"},
         FormulaCase{
             "FractionOfFractions",
-            linear::fraction(linear::number(rational("1/2")), linear::number(rational("-5/6"))),
+            wording::fraction(wording::number(rational("1/2")), wording::number(rational("-5/6"))),
             "1 sobre 2, dividido por menos 5 sobre 6"},
         FormulaCase{"PairsWithACompoundCoordinate",
-                    linear::solutionSet({{true, 0, {0, 0}}, dependent("3/2", {"-1/2", "0"})}),
+                    wording::solutionSet({{true, 0, {0, 0}}, dependent("3/2", {"-1/2", "0"})}),
                     "o conjunto dos pares ordenados alfa e 3 menos alfa, sobre 2, tal que alfa "
                     "pertence aos reais"},
         // coordinates that end in a pause are set apart by a longer one
         FormulaCase{"TriplesWithTwoFree",
-                    linear::solutionSet({dependent("-1/2", {"0", "1/2", "-3/2"}),
+                    wording::solutionSet({dependent("-1/2", {"0", "1/2", "-3/2"}),
                                          {true, 0, {0, 0, 0}},
                                          {true, 0, {0, 0, 0}}}),
                     "o conjunto das ternas ordenadas alfa menos 3 beta menos 1, sobre 2; alfa e "
@@ -135,12 +135,12 @@ class SpokenBlock : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(SpokenBlock, ReadsTheBlockOfAStep) {
     const BlockCase& c = GetParam();
-    const std::vector<linear::WordedSection> sections = linear::wordedSteps(solveTyped(c.system));
+    const std::vector<wording::WordedSection> sections = wording::wordedSteps(solveTyped(c.system));
     ASSERT_LT(c.section, sections.size());
-    const linear::WordedSection& section = sections[c.section];
+    const wording::WordedSection& section = sections[c.section];
     ASSERT_LT(c.step, section.steps.size());
     ASSERT_LT(c.block, section.steps[c.step].blocks.size());
-    EXPECT_EQ(linear::spokenBlock(section.steps[c.step].blocks[c.block]), c.spoken);
+    EXPECT_EQ(wording::spokenBlock(section.steps[c.step].blocks[c.block]), c.spoken);
 }
 
 const std::vector<std::vector<std::string>> ThreeUnknowns{
@@ -225,10 +225,10 @@ void PrintTo(const AnswerCase& c, std::ostream* out) {
 class SpokenAnswer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(SpokenAnswer, SaysWhatTheAnswerShowsLineForLine) {
-    const linear::Solution solution = solveTyped(GetParam().system);
-    const std::string spoken = linear::spokenAnswer(solution);
+    const solver::Solution solution = solveTyped(GetParam().system);
+    const std::string spoken = wording::spokenAnswer(solution);
     EXPECT_EQ(spoken, GetParam().spoken);
-    const std::string shown = linear::answerText(solution);
+    const std::string shown = wording::answerText(solution);
     EXPECT_EQ(std::count(spoken.begin(), spoken.end(), '\n'),
               std::count(shown.begin(), shown.end(), '\n'));
 }
@@ -289,7 +289,7 @@ void PrintTo(const SentenceCase& c, std::ostream* out) {
 class SpokenSentence : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(SpokenSentence, SpeaksTheSymbolsOfASentence) {
-    EXPECT_EQ(linear::spokenSentence(GetParam().sentence), GetParam().spoken);
+    EXPECT_EQ(wording::spokenSentence(GetParam().sentence), GetParam().spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,13 +335,13 @@ TEST(SpokenSteps, LeaveNoSymbolOfTheBoard) {
         {{"0", "0", "2,5"}, {"1", "", "1"}},
         {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}}};
     for (const auto& system : systems) {
-        const linear::Solution solution = solveTyped(system);
-        std::vector<std::string> spoken{linear::spokenAnswer(solution)};
-        for (const linear::WordedSection& section : linear::wordedSteps(solution)) {
-            for (const linear::WordedStep& step : section.steps) {
-                spoken.push_back(linear::spokenSentence(step.sentence));
-                for (const linear::Block& block : step.blocks)
-                    spoken.push_back(linear::spokenBlock(block));
+        const solver::Solution solution = solveTyped(system);
+        std::vector<std::string> spoken{wording::spokenAnswer(solution)};
+        for (const wording::WordedSection& section : wording::wordedSteps(solution)) {
+            for (const wording::WordedStep& step : section.steps) {
+                spoken.push_back(wording::spokenSentence(step.sentence));
+                for (const wording::Block& block : step.blocks)
+                    spoken.push_back(wording::spokenBlock(block));
             }
         }
         for (const std::string& text : spoken) {

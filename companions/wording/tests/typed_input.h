@@ -9,14 +9,14 @@
 #include "reader/coefficient_parser.h"
 #include "solver/solve.h"
 
-inline linear::TypedSystem typed(const std::vector<std::vector<std::string>>& rows) {
-    linear::TypedSystem system;
+inline solver::TypedSystem typed(const std::vector<std::vector<std::string>>& rows) {
+    solver::TypedSystem system;
     for (const auto& row : rows) {
         system.values.emplace_back();
         system.notation.emplace_back();
         for (const std::string& text : row) {
-            const linear::CoefficientReading reading = linear::parseCoefficient(text);
-            const auto& [value, notation] = std::get<linear::Coefficient>(reading);
+            const reader::CoefficientReading reading = reader::parseCoefficient(text);
+            const auto& [value, notation] = std::get<reader::Coefficient>(reading);
             system.values.back().push_back(value);
             system.notation.back().push_back(notation);
         }
@@ -24,6 +24,6 @@ inline linear::TypedSystem typed(const std::vector<std::vector<std::string>>& ro
     return system;
 }
 
-inline linear::Solution solveTyped(const std::vector<std::vector<std::string>>& rows) {
-    return linear::solveSystem(typed(rows));
+inline solver::Solution solveTyped(const std::vector<std::vector<std::string>>& rows) {
+    return solver::solveSystem(typed(rows));
 }

@@ -13,13 +13,13 @@
 namespace test_support {
 
 // The determinant of the rows `rows` and columns `columns` of `matrix`, as many of each.
-mpq_class minor(const linear::Matrix& matrix, const std::vector<std::size_t>& rows,
+mpq_class minor(const solver::Matrix& matrix, const std::vector<std::size_t>& rows,
                 std::vector<std::size_t> columns);
 
 // The largest size of a minor that is not zero among the first `columns` columns of `matrix`.
-std::size_t rank(const linear::Matrix& matrix, std::size_t columns);
+std::size_t rank(const solver::Matrix& matrix, std::size_t columns);
 
 // Whether `values` make every equation of the augmented `system` hold.
-bool satisfiesEvery(const linear::Matrix& system, const std::vector<mpq_class>& values);
+bool satisfiesEvery(const solver::Matrix& system, const std::vector<mpq_class>& values);
 
 }  // namespace test_support

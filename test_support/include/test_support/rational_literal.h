@@ -14,10 +14,10 @@ inline mpq_class rational(const std::string& literal) {
     return value;
 }
 
-inline linear::Matrix matrix(const std::vector<std::vector<std::string>>& rows) {
-    linear::Matrix result;
+inline solver::Matrix matrix(const std::vector<std::vector<std::string>>& rows) {
+    solver::Matrix result;
     for (const auto& row : rows) {
-        linear::Row entries;
+        solver::Row entries;
         for (const std::string& literal : row) entries.push_back(rational(literal));
         result.push_back(entries);
     }

@@ -31,7 +31,7 @@
 
 #include "solver/typed_system.h"
 
-namespace linear {
+namespace reader {
 
 inline constexpr std::size_t MaxCoefficientDigits = 3000;
 inline constexpr std::size_t MaxCoefficientLength = 30000;
@@ -59,11 +59,11 @@ struct CoefficientError {
 
 struct Coefficient {
     mpq_class value;
-    Notation notation;
+    solver::Notation notation;
 };
 
 using CoefficientReading = std::variant<Coefficient, CoefficientError>;
 
 CoefficientReading parseCoefficient(std::string_view text);
 
-}  // namespace linear
+}  // namespace reader

@@ -11,7 +11,7 @@
 #include "solver/trace.h"
 #include "solver/typed_system.h"
 
-namespace linear {
+namespace solver {
 
 enum class SolutionKind {
     Unique,    // possível e determinado
@@ -33,4 +33,4 @@ struct Solution {
 // The unknowns' names, in column order.
 inline constexpr std::array<std::string_view, 3> UnknownNames{"x", "y", "z"};
 
-}  // namespace linear
+}  // namespace solver

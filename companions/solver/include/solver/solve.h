@@ -13,9 +13,9 @@
 
 #include "solver/solution.h"
 
-namespace linear {
+namespace solver {
 
 Solution solveSystem(const TypedSystem& typed);
 Solution solveSystem(const Matrix& augmented);
 
-}  // namespace linear
+}  // namespace solver

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-namespace linear {
+namespace solver {
 
 // Rows of rationals; an augmented matrix has n rows of n coefficients and the constant.
 using Row = std::vector<mpq_class>;
@@ -179,4 +179,4 @@ using Step = std::variant<WriteSystem, ClearFractions, DivideEquation, SwapEquat
                           IsolateUnknown, GeneralSolution, BackSubstitution, Determinant,
                           CramerNotApplicable, CramerQuotients, CheckValues, CheckGeneralSolution>;
 
-}  // namespace linear
+}  // namespace solver

@@ -7,7 +7,7 @@
 
 #include "solver/trace.h"
 
-namespace linear {
+namespace solver {
 
 enum class Notation {
     Blank,     // nothing typed: reads 0
@@ -30,4 +30,4 @@ bool isBlank(const TypedSystem& typed);
 // The notation a value has when nothing else is known of it: an integer or a fraction.
 NotationMatrix notationOfValues(const Matrix& values);
 
-}  // namespace linear
+}  // namespace solver

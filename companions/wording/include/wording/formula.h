@@ -17,7 +17,7 @@
 #include "solver/trace.h"
 #include "solver/typed_system.h"
 
-namespace linear {
+namespace wording {
 
 inline constexpr std::string_view Minus = "\u2212";
 
@@ -53,30 +53,30 @@ void append(Formula& formula, const Formula& more);
 void append(Formula& formula, Formula&& more);
 
 // "5", "−7/2"; "−3,5" as a decimal.
-Formula number(const mpq_class& value, Notation notation = Notation::Fraction);
+Formula number(const mpq_class& value, solver::Notation notation = solver::Notation::Fraction);
 // A number as a factor of a product: in parentheses when negative, "(−7/2)".
-Formula factor(const mpq_class& value, Notation notation = Notation::Fraction);
+Formula factor(const mpq_class& value, solver::Notation notation = solver::Notation::Fraction);
 // "−2x" as the first term of a side, " − 2x" after another; the coefficient 1 is left out.
 // `notation` is the coefficient's.
 Formula term(const mpq_class& coefficient, std::size_t column, bool first,
-             Notation notation = Notation::Fraction);
+             solver::Notation notation = solver::Notation::Fraction);
 // The same with any name in place of the unknown: "2α".
 Formula term(const mpq_class& coefficient, const Formula& name, bool first,
-             Notation notation = Notation::Fraction);
+             solver::Notation notation = solver::Notation::Fraction);
 // The parameter of the free unknown `index` places after the first: "α", "β", "γ".
 Formula parameter(std::size_t index);
 // One name per unknown of a general solution: the parameter of each free one, the unknown's own
 // letter for the others.
-std::vector<Formula> parameterNames(const std::vector<VariableExpression>& unknowns);
+std::vector<Formula> parameterNames(const std::vector<solver::VariableExpression>& unknowns);
 // The left side of an equation, "0" when it has no unknowns.
-Formula leftSide(const Row& equation);
+Formula leftSide(const solver::Row& equation);
 // "2x + 3y = 8".
-Formula equation(const Row& equation);
+Formula equation(const solver::Row& equation);
 // An unknown that depends on free ones, the free ones first, each written by its name in
 // `names` (one per unknown): "(α − 3)/2", "α − 2", "(3 − α)/2".
-Formula expression(const VariableExpression& expression, const std::vector<Formula>& names);
+Formula expression(const solver::VariableExpression& expression, const std::vector<Formula>& names);
 // "{(α, (3 − α)/2) : α ∈ ℝ}".
-Formula solutionSet(const std::vector<VariableExpression>& unknowns);
+Formula solutionSet(const std::vector<solver::VariableExpression>& unknowns);
 
 // The formula as one line of text; a fraction is written a/b, with parentheses where the line
 // would read otherwise ("(3 − x)/2", "−11/(−11)") and wherever it is a factor, before an unknown
@@ -85,4 +85,4 @@ std::string plainText(const Formula& formula);
 // The number of characters `text` takes in a monospace font (one per UTF-8 code point).
 std::size_t textWidth(std::string_view text);
 
-}  // namespace linear
+}  // namespace wording

@@ -21,13 +21,13 @@
 
 #include "solver/solution.h"
 
-namespace linear {
+namespace wording {
 
 inline constexpr std::string_view LinesHeading = "Interpretação geométrica";
 
-std::string linesSentence(const Matrix& system, const Solution& solution);
-std::string spokenLinesSentence(const Matrix& system, const Solution& solution);
-std::string spokenLinesPicture(const Matrix& system, const Solution& solution);
-std::string linesText(const Matrix& system, const Solution& solution);
+std::string linesSentence(const solver::Matrix& system, const solver::Solution& solution);
+std::string spokenLinesSentence(const solver::Matrix& system, const solver::Solution& solution);
+std::string spokenLinesPicture(const solver::Matrix& system, const solver::Solution& solution);
+std::string linesText(const solver::Matrix& system, const solver::Solution& solution);
 
-}  // namespace linear
+}  // namespace wording

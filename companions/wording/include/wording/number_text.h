@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace linear {
+namespace wording {
 
 inline constexpr std::size_t DecimalPlaces = 6;
 
@@ -53,4 +53,4 @@ std::string fractionText(const mpq_class& value);
 DecimalText decimalText(const mpq_class& value);
 std::string valueText(const mpq_class& value);
 
-}  // namespace linear
+}  // namespace wording

@@ -16,16 +16,16 @@
 #include "solver/solution.h"
 #include "wording/worded_steps.h"
 
-namespace linear {
+namespace wording {
 
-std::string answerText(const Solution& solution);
+std::string answerText(const solver::Solution& solution);
 // The first line of answerText, the kind of system in a sentence; the whole answer when there
 // is no solution.
-std::string outcomeSentence(SolutionKind kind);
+std::string outcomeSentence(solver::SolutionKind kind);
 // The line of answerText that names the free unknowns: "A incógnita x é livre: x = α, …".
-std::string freeUnknownsSentence(const std::vector<VariableExpression>& general);
+std::string freeUnknownsSentence(const std::vector<solver::VariableExpression>& general);
 // What is said in place of an answer where every field is empty (isBlank in typed_system.h).
 std::string blankSystemSentence();
 std::string stepsText(const std::vector<WordedSection>& sections);
 
-}  // namespace linear
+}  // namespace wording

@@ -44,11 +44,11 @@
 #include "wording/formula.h"
 #include "wording/worded_steps.h"
 
-namespace linear {
+namespace wording {
 
 std::string spokenFormula(const Formula& formula);
 std::string spokenBlock(const Block& block);
-std::string spokenAnswer(const Solution& solution);
+std::string spokenAnswer(const solver::Solution& solution);
 std::string spokenSentence(std::string_view sentence);
 
-}  // namespace linear
+}  // namespace wording

@@ -12,7 +12,7 @@
 #include "solver/solution.h"
 #include "wording/formula.h"
 
-namespace linear {
+namespace wording {
 
 enum class Align { Left, Center, Right };
 
@@ -58,7 +58,7 @@ struct WordedSection {
 
 // The elimination, then Cramer's rule, then, where there is a solution, its check in every
 // equation ("Verificação").
-std::vector<WordedSection> wordedSteps(const Solution& solution);
+std::vector<WordedSection> wordedSteps(const solver::Solution& solution);
 
 // The name of equation `row` in the steps: "E₁", "E₂", "E₃".
 std::string equationLabel(std::size_t row);
@@ -66,6 +66,6 @@ std::string equationLabel(std::size_t row);
 // The system as a grid: terms, signs between them, "=" and the constant in columns; an entry
 // that is not whole is written as `typed` says it was typed. An unknown that no equation has is
 // written once, "0y", in the first equation that has unknowns.
-Grid systemGrid(const Matrix& system, const NotationMatrix& typed);
+Grid systemGrid(const solver::Matrix& system, const solver::NotationMatrix& typed);
 
-}  // namespace linear
+}  // namespace wording

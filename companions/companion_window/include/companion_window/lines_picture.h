@@ -1,0 +1,78 @@
+// The picture of a system of two equations that students draw in their notebooks: each
+// equation's line on axes with a grid, in equal units on both axes, each line named by its
+// equation, E₁ or E₂; where they cut each other the point marked and labelled with its exact
+// coordinates, or their decimals, marked "≈" where rounded, where the fractions are too long for
+// the picture.
+// The view shows the origin and the point, or, for parallel or coincident lines, each line where
+// it comes nearest the origin. An equation with neither unknown ("0 = 5") is no line and is not
+// drawn. Drawn with QPainter, in any box of the picture's shape, at any scale.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "solver/solution.h"
+
+class QPainter;
+
+namespace companion_window {
+
+inline const QColor FirstLineColour{0x15, 0x65, 0xc0};
+inline const QColor SecondLineColour{0xd8, 0x43, 0x15};
+inline const QColor PointColour{0x21, 0x21, 0x21};
+
+// The part of the plane a picture shows, y growing upwards.
+struct PlaneView {
+    double left;
+    double right;
+    double bottom;
+    double top;
+};
+
+class LinesPicture {
+public:
+    // Height over width.
+    static constexpr qreal Shape = 0.75;
+
+    // `system` has two rows of three, `solution` what the solver gives for it.
+    LinesPicture(const solver::Matrix& system, const solver::Solution& solution);
+
+    // Whether the picture has a line to draw, inside the range a drawing can hold: none where
+    // neither equation is a line, or where the point or a line is farther than a drawing reaches.
+    bool drawable() const { return m_drawable; }
+    const PlaneView& view() const { return m_view; }
+    // Fills `box`, which should be of the picture's shape, with the view; `font` is that of the
+    // text around, of which its labels are a little smaller.
+    void paint(QPainter& painter, const QRectF& box, const QFont& font) const;
+
+private:
+    struct Line {
+        std::size_t row;
+        // a x + b y = c, the larger of |a| and |b| made 1, so that no double overflows.
+        double a;
+        double b;
+        double c;
+    };
+    struct Point {
+        double x;
+        double y;
+        QStringList labels;  // the first that fits is shown
+    };
+
+    void chooseView();
+
+    std::vector<Line> m_lines;
+    std::optional<Point> m_point;
+    bool m_coincide = false;
+    bool m_drawable = false;
+    PlaneView m_view{};
+    double m_step = 1;  // between lines of the grid
+};
+
+}  // namespace companion_window

@@ -1,0 +1,85 @@
+// The window of bivalo (two unknowns) and trivalo (three): the system laid out as on paper, one
+// row per equation ("[ ] x + [ ] y = [ ]"), the buttons "Resolver" and "Limpar", the answer and
+// the steps. It passes the fields' texts to the linear library and shows the texts it gets
+// back; it does no arithmetic. A field that does not read is marked, focused and explained,
+// and then nothing is solved. A text too long for a coefficient does not even enter a field.
+//
+// The window fits the screen: it never grows wider than the screen's available area. It is one
+// page, which scrolls as a whole, the one scroll area of the window: the equations, the answer,
+// which wraps, breaking long digit strings, and the steps. The page scrolls sideways too where
+// the equations do not fit, in a large font on a small screen. Ctrl with plus, minus and 0, and
+// Ctrl with the wheel, zoom the whole window (page_zoom.h). "Copiar" puts the answer and the
+// steps, as plain text, on the clipboard.
+//
+// Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
+// (i from 1), "SolveButton", "ClearButton", "CopyButton", "ErrorLabel", "AnswerText" (a
+// WrappedText), "StepsView", "Page" (the scroll area).
+// A marked field has the property "invalid" set to true.
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace companion_window {
+
+class NoticeLabel;
+class StepsView;
+class WrappedText;
+
+// "Bivalo" or "Trivalo", the window's title; throws std::invalid_argument unless `unknowns` is 2
+// or 3.
+const char* programTitle(std::size_t unknowns);
+
+class SystemWindow : public QWidget {
+public:
+    // Throws std::invalid_argument unless `unknowns` is 2 or 3.
+    explicit SystemWindow(std::size_t unknowns, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The parts written larger than the window's font.
+    enum class FontRole { Heading, Equation, Unknown };
+
+    QGridLayout* createEquationRows();
+    QLineEdit* createField(std::size_t equation, std::size_t column);
+    // Sets each larger part's font from the window's.
+    void applyFonts();
+    QLayout* createButtons();
+    void createResultArea();
+    void solve();
+    void clear();
+    // `spoken` says `answer` for screen readers.
+    void showAnswer(const QString& answer, const QString& spoken);
+    void layOutPage();
+    // The font of a zoom's level.
+    void setPageFont(const QFont& font);
+    // Marks the field and shows why it does not read; the answer stays as it is.
+    void showFieldError(QLineEdit* field, const QString& reason);
+    // An empty `problem` clears the mark.
+    void markField(QLineEdit* field, const QString& problem);
+
+    std::size_t m_unknowns;
+    // The window's parts, on the page that scrolls them.
+    QWidget* m_content = nullptr;
+    QScrollArea* m_page = nullptr;
+    std::vector<QLineEdit*> m_fields;  // equation by equation, each ending with its constant
+    QPushButton* m_solveButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    NoticeLabel* m_error = nullptr;
+    WrappedText* m_answer = nullptr;
+    StepsView* m_steps = nullptr;
+    std::vector<std::pair<QWidget*, FontRole>> m_scaledParts;
+    QString m_plainText;  // what "Copiar" copies
+};
+
+}  // namespace companion_window

@@ -1,0 +1,37 @@
+#include "companion_window/run_companion.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <array>
+
+#include "companion_window/system_window.h"
+#include "desktop/application_start.h"
+
+namespace companion_window {
+namespace {
+
+// The sizes each program carries in its resources, rendered from its SVG icon.
+constexpr std::array IconSizes{16, 24, 32, 48};
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : IconSizes) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
+    const auto application = desktop::startApplication(argc, argv, programTitle(unknowns));
+    QApplication::setWindowIcon(programIcon());
+    SystemWindow window(unknowns);
+    QApplication::setApplicationName(window.windowTitle());
+    // Names the launcher entry (org.quizmara.Bivalo, org.quizmara.Trivalo) for Wayland's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quizmara.") + window.windowTitle());
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace companion_window

@@ -1,0 +1,391 @@
+#include "companion_window/system_window.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "coefficient_field.h"
+#include "companion_window/wrapped_text.h"
+#include "desktop/scrolling_when_smaller.h"
+#include "field_names.h"
+#include "length_guard.h"
+#include "notice_label.h"
+#include "page_zoom.h"
+#include "reader/coefficient_parser.h"
+#include "solver/solve.h"
+#include "steps_view.h"
+#include "wording/lines_text.h"
+#include "wording/solution_text.h"
+#include "wording/spoken_text.h"
+
+namespace companion_window {
+namespace {
+
+struct Program {
+    std::size_t unknowns;
+    const char* title;
+    const char* heading;
+};
+
+constexpr std::array<Program, 2> Programs{{
+    {2, "Bivalo", "Sistema de duas equações com duas incógnitas"},
+    {3, "Trivalo", "Sistema de três equações com três incógnitas"},
+}};
+
+constexpr std::array<std::string_view, 3> ColumnSuffixes{"X", "Y", "Z"};
+
+constexpr const char* Hint =
+    "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
+    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema. Ctrl+ e Ctrl− aumentam e "
+    "diminuem a página; Ctrl+0 volta ao tamanho normal.";
+
+// The equations are written larger than the rest, as the thing the student works on.
+constexpr qreal EquationScale = 1.3;
+constexpr qreal HeadingScale = 1.2;
+constexpr QSize InitialSize{760, 680};
+// Room left on the screen for the window manager's title bar and borders.
+constexpr QSize FrameAllowance{16, 48};
+// Set on each field: a window's style sheet would style every widget made in the window, the
+// scroll bars the steps view makes as it shows a solution included, at many times the cost.
+constexpr const char* InvalidFieldStyle =
+    "QLineEdit[invalid=\"true\"] { border: 2px solid #c62828; background-color: #fdecea; }";
+
+// Enter presses a focused button, as Space does: a plain window, unlike a dialog, has no
+// default button to take it.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+const Program& programFor(std::size_t unknowns) {
+    for (const Program& program : Programs) {
+        if (program.unknowns == unknowns) return program;
+    }
+    throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
+}
+
+QString toQString(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
+    auto* created = new QLabel(text, parent);
+    created->setObjectName(objectName);
+    created->setAlignment(Qt::AlignCenter);
+    return created;
+}
+
+}  // namespace
+
+const char* programTitle(std::size_t unknowns) {
+    return programFor(unknowns).title;
+}
+
+SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
+    : QWidget(parent), m_unknowns(unknowns) {
+    const Program& program = programFor(unknowns);
+    setWindowTitle(QString::fromUtf8(program.title));
+    m_content = new QWidget(this);
+
+    QLabel* heading =
+        label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
+    heading->setAlignment(Qt::AlignLeft);
+    heading->setWordWrap(true);
+    m_scaledParts.push_back({heading, FontRole::Heading});
+    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
+    hint->setAlignment(Qt::AlignLeft);
+    hint->setWordWrap(true);
+    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
+                                 QStringLiteral("Resolução passo a passo:"), m_content);
+    stepsCaption->setAlignment(Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(m_content);
+    layout->addWidget(heading);
+    layout->addWidget(hint);
+    layout->addLayout(createEquationRows());
+    layout->addLayout(createButtons());
+    createResultArea();
+    layout->addWidget(m_error);
+    layout->addWidget(m_answer);
+    layout->addWidget(stepsCaption);
+    layout->addWidget(m_steps, 1);
+
+    for (std::size_t index = 1; index < m_fields.size(); ++index)
+        setTabOrder(m_fields[index - 1], m_fields[index]);
+    setTabOrder(m_fields.back(), m_solveButton);
+    setTabOrder(m_solveButton, m_clearButton);
+    setTabOrder(m_clearButton, m_copyButton);
+    auto* frame = new QVBoxLayout(this);
+    // The parts keep a window's margins around them; the area they scroll in has none.
+    layout->setContentsMargins(frame->contentsMargins());
+    frame->setContentsMargins(QMargins());
+    m_page = desktop::scrollingWhenSmaller(m_content);
+    m_page->setObjectName(QStringLiteral("Page"));
+    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
+    // at the width the page already has, and the page does not narrow under them.
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_steps->scrollsIn(m_page);
+    new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) { setPageFont(zoomed); });
+    frame->addWidget(m_page);
+    const QSize room = screen()->availableGeometry().size() - FrameAllowance;
+    setMaximumWidth(room.width());
+    resize(InitialSize.boundedTo(room));
+    applyFonts();
+}
+
+void SystemWindow::applyFonts() {
+    for (const auto& [part, role] : m_scaledParts) {
+        QFont scaled = font();
+        scaled.setPointSizeF(font().pointSizeF() *
+                             (role == FontRole::Heading ? HeadingScale : EquationScale));
+        if (role == FontRole::Heading) scaled.setBold(true);
+        if (role == FontRole::Unknown) scaled.setItalic(true);
+        part->setFont(scaled);
+    }
+    for (QLineEdit* field : m_fields)
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-00000/000")));
+}
+
+// The larger parts follow a font the desktop or the window sets later; the others inherit it.
+void SystemWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) applyFonts();
+}
+
+QGridLayout* SystemWindow::createEquationRows() {
+    auto* grid = new QGridLayout;
+    for (std::size_t equation = 0; equation < m_unknowns; ++equation) {
+        const int row = static_cast<int>(equation);
+        const QString number = QString::number(equation + 1);
+        grid->addWidget(label("Equation" + number + "Number", "E" + number, m_content), row, 0);
+        for (std::size_t column = 0; column <= m_unknowns; ++column) {
+            QLineEdit* field = createField(equation, column);
+            m_scaledParts.push_back({field, FontRole::Equation});
+            const int gridColumn = 1 + 3 * static_cast<int>(column);
+            grid->addWidget(field, row, gridColumn);
+            if (column == m_unknowns) continue;
+            const QString name = field->objectName();
+            QLabel* letter =
+                label(name + "Letter", QString::fromUtf8(solver::UnknownNames[column]), m_content);
+            m_scaledParts.push_back({letter, FontRole::Unknown});
+            grid->addWidget(letter, row, gridColumn + 1);
+            QLabel* sign =
+                label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", m_content);
+            m_scaledParts.push_back({sign, FontRole::Equation});
+            grid->addWidget(sign, row, gridColumn + 2);
+        }
+    }
+    grid->setColumnStretch(grid->columnCount(), 1);
+    return grid;
+}
+
+QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
+    auto* field = new CoefficientField(m_content);
+    const QString place = column == m_unknowns ? QStringLiteral("Constant")
+                                               : QString::fromUtf8(ColumnSuffixes[column]);
+    field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
+    field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
+    field->setAlignment(Qt::AlignRight);
+    // A paste is never cut, as at QLineEdit's default of 32767 characters, so no other system is
+    // solved in its place: what is too long is refused whole, naming the field.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new LengthGuard(
+        [this, field](const QString& reason) { showFieldError(field, reason); }, field));
+    field->setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
+    connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
+    connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
+    m_fields.push_back(field);
+    return field;
+}
+
+QLayout* SystemWindow::createButtons() {
+    m_solveButton = new QPushButton(QStringLiteral("Resolver"), m_content);
+    m_solveButton->setObjectName(QStringLiteral("SolveButton"));
+    m_clearButton = new QPushButton(QStringLiteral("Limpar"), m_content);
+    m_clearButton->setObjectName(QStringLiteral("ClearButton"));
+    m_copyButton = new QPushButton(QStringLiteral("Copiar"), m_content);
+    m_copyButton->setObjectName(QStringLiteral("CopyButton"));
+    m_copyButton->setToolTip(QStringLiteral("Copia a resposta e a resolução, em texto simples"));
+    m_copyButton->setEnabled(false);
+    connect(m_solveButton, &QPushButton::clicked, this, &SystemWindow::solve);
+    connect(m_clearButton, &QPushButton::clicked, this, &SystemWindow::clear);
+    connect(m_copyButton, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_plainText); });
+
+    auto* buttons = new QHBoxLayout;
+    auto* enterPresses = new EnterPressesButton(this);
+    for (QPushButton* button : {m_solveButton, m_clearButton, m_copyButton}) {
+        button->installEventFilter(enterPresses);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    return buttons;
+}
+
+void SystemWindow::createResultArea() {
+    m_error = new NoticeLabel(m_content);
+    m_error->setObjectName(QStringLiteral("ErrorLabel"));
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
+
+    m_answer = new WrappedText(QString(), m_content);
+    m_answer->setObjectName(QStringLiteral("AnswerText"));
+    m_scaledParts.push_back({m_answer, FontRole::Equation});
+
+    m_steps = new StepsView(m_content);
+}
+
+// A screen reader says the whole answer, the outcome first, when the focus comes to it: its name
+// is the spoken answer, its lines run together as sentences.
+void SystemWindow::showAnswer(const QString& answer, const QString& spoken) {
+    m_answer->setText(answer);
+    m_answer->setAccessibleName(QString(spoken).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+void SystemWindow::solve() {
+    solver::TypedSystem system{
+        solver::Matrix(m_unknowns, solver::Row(m_unknowns + 1)),
+        solver::NotationMatrix(m_unknowns, std::vector<solver::Notation>(m_unknowns + 1))};
+    QStringList errors;
+    QLineEdit* firstInvalid = nullptr;
+    for (std::size_t index = 0; index < m_fields.size(); ++index) {
+        QLineEdit* field = m_fields[index];
+        const reader::CoefficientReading reading =
+            reader::parseCoefficient(field->text().toStdString());
+        const auto* error = std::get_if<reader::CoefficientError>(&reading);
+        markField(field, error ? toQString(error->reason) : QString());
+        if (error) {
+            errors << toQString(
+                fieldErrorMessage(field->accessibleName().toStdString(), error->reason));
+            firstInvalid = firstInvalid ? firstInvalid : field;
+            continue;
+        }
+        const auto& [value, notation] = std::get<reader::Coefficient>(reading);
+        const std::size_t row = index / (m_unknowns + 1);
+        const std::size_t column = index % (m_unknowns + 1);
+        system.values[row][column] = value;
+        system.notation[row][column] = notation;
+    }
+    // Nothing typed is no system yet: the student is sent to the first field, as for a refusal.
+    if (!firstInvalid && solver::isBlank(system)) {
+        errors << toQString(wording::blankSystemSentence());
+        firstInvalid = m_fields.front();
+    }
+    if (firstInvalid) {
+        showAnswer(QString(), QString());
+        m_steps->clear();
+        m_plainText.clear();
+        m_copyButton->setEnabled(false);
+        m_error->announce(errors.join(QLatin1Char('\n')));
+        layOutPage();
+        firstInvalid->setFocus();
+        firstInvalid->selectAll();
+        return;
+    }
+    const solver::Solution solution = solver::solveSystem(system);
+    m_error->dismiss();
+    const QString answer = toQString(wording::answerText(solution));
+    showAnswer(answer, toQString(wording::spokenAnswer(solution)));
+    std::vector<wording::WordedSection> steps = wording::wordedSteps(solution);
+    m_plainText = answer + QStringLiteral("\n\n") + toQString(wording::stepsText(steps));
+    std::optional<LinesPart> lines;
+    if (m_unknowns == 2) {
+        const solver::Matrix& values = system.values;
+        lines = LinesPart{toQString(wording::linesSentence(values, solution)),
+                          toQString(wording::spokenLinesSentence(values, solution)),
+                          toQString(wording::spokenLinesPicture(values, solution)),
+                          LinesPicture(values, solution)};
+        m_plainText += QLatin1Char('\n') + toQString(wording::linesText(values, solution));
+    }
+    m_steps->showSteps(std::move(steps), std::move(lines));
+    m_copyButton->setEnabled(true);
+    layOutPage();
+    // The outcome is read at once where the keyboard is taken to it, and comes into sight.
+    m_answer->setFocus(Qt::OtherFocusReason);
+}
+
+// Now, in the frame that answers Enter: the layout of the parts and the page's size would
+// otherwise wait for two turns of the event loop, one after the other.
+void SystemWindow::layOutPage() {
+    m_content->layout()->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_page, &request);
+}
+
+// The steps in sight stay in sight, however their lines wrap in the new font; above them, the
+// page keeps its share of the way down.
+void SystemWindow::setPageFont(const QFont& font) {
+    const std::optional<StepsView::Place> place = m_steps->placeAtTop();
+    QScrollBar* down = m_page->verticalScrollBar();
+    const qreal along =
+        down->maximum() > 0 ? static_cast<qreal>(down->value()) / down->maximum() : 0;
+    setFont(font);
+    layOutPage();
+    if (place)
+        m_steps->scrollTo(*place);
+    else
+        down->setValue(static_cast<int>(std::lround(along * down->maximum())));
+}
+
+void SystemWindow::clear() {
+    for (QLineEdit* field : m_fields) {
+        field->clear();
+        markField(field, QString());
+    }
+    m_error->dismiss();
+    showAnswer(QString(), QString());
+    m_steps->clear();
+    m_plainText.clear();
+    m_copyButton->setEnabled(false);
+    layOutPage();
+    m_fields.front()->setFocus();
+}
+
+void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {
+    markField(field, reason);
+    m_error->announce(
+        toQString(fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString())));
+}
+
+void SystemWindow::markField(QLineEdit* field, const QString& problem) {
+    field->setAccessibleDescription(problem);
+    field->setToolTip(problem);
+    const bool invalid = !problem.isEmpty();
+    if (field->property("invalid").toBool() == invalid) return;
+    field->setProperty("invalid", invalid);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+}
+
+}  // namespace companion_window

@@ -1,0 +1,350 @@
+#include "companion_window/typeset_block.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "delimiters.h"
+
+namespace companion_window {
+namespace {
+
+using wording::Formula;
+using wording::Piece;
+
+// The highlight of a changed equation.
+const QColor changedBackground(0xff, 0xf1, 0xc1);
+// Numerator and denominator are set a little smaller than the line they stand in.
+constexpr qreal FractionScale = 0.9;
+
+struct Box {
+    qreal width = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+    qreal height() const { return ascent + descent; }
+};
+
+// Draws when it has a painter, only the texts that meet `exposed`; measures either way.
+// `origin` is the left end of the baseline.
+class Typesetter {
+public:
+    Typesetter(BlockTypesetter& owner, QPainter* painter, QRectF exposed = {},
+               std::size_t depth = 0)
+        : m_owner(owner),
+          m_level(owner.level(depth)),
+          m_painter(painter),
+          m_exposed(exposed),
+          m_depth(depth) {}
+
+    Box place(const Formula& formula, QPointF origin) const {
+        if (formula.empty()) return {0, m_level.ascent, m_level.descent};
+        if (holdsDelimiter(formula)) {
+            const std::vector<FormulaAtom> atoms = formulaAtoms(formula);
+            return placeAtoms(atoms, 0, atoms.size(), origin);
+        }
+        Box box;
+        for (const Piece& piece : formula)
+            widen(box, placePiece(piece, origin + QPointF(box.width, 0)));
+        return box;
+    }
+
+    Box measure(const Formula& formula) const {
+        return Typesetter(m_owner, nullptr, {}, m_depth).place(formula, {});
+    }
+
+    qreal em() const { return m_level.em; }
+    qreal axis() const { return m_level.axis; }
+    QPainter* painter() const { return m_painter; }
+
+private:
+    static void widen(Box& box, const Box& part) {
+        box.width += part.width;
+        box.ascent = std::max(box.ascent, part.ascent);
+        box.descent = std::max(box.descent, part.descent);
+    }
+
+    Box placePiece(const Piece& piece, QPointF origin) const {
+        if (piece.kind == Piece::Kind::Fraction) return placeFraction(piece, origin);
+        return placeText(piece.text, piece.kind == Piece::Kind::Unknown, origin);
+    }
+
+    Box placeText(std::string_view words, bool italic, QPointF origin) const {
+        const ShapedText& text = (italic ? m_level.italic : m_level.upright).get(words);
+        // A wide block is mostly scrolled out of sight.
+        if (m_painter &&
+            QRectF(origin.x(), origin.y() - text.ascent, text.advance, text.ascent + text.descent)
+                .intersects(m_exposed))
+            ShapedTexts::draw(*m_painter, text, origin);
+        return {text.advance, text.ascent, text.descent};
+    }
+
+    Box placeAtoms(const std::vector<FormulaAtom>& atoms, std::size_t first, std::size_t last,
+                   QPointF origin) const {
+        Box box;
+        for (std::size_t i = first; i < last; ++i) {
+            const FormulaAtom& atom = atoms[i];
+            const QPointF at = origin + QPointF(box.width, 0);
+            if (atom.piece) {
+                widen(box, placePiece(*atom.piece, at));
+            } else if (opens(atom.delimiter) && atom.match > i && atom.match < last) {
+                widen(box, placeGroup(atoms, i, at));
+                i = atom.match;
+            } else {
+                widen(box, placeText(atom.text, false, at));
+            }
+        }
+        return box;
+    }
+
+    // A pair of delimiters and what they hold: as tall as it, where it is taller than a line of
+    // text, as a stacked fraction is.
+    Box placeGroup(const std::vector<FormulaAtom>& atoms, std::size_t open, QPointF origin) const {
+        const std::size_t close = atoms[open].match;
+        const Typesetter measurer(m_owner, nullptr, {}, m_depth);
+        const Box inner = measurer.placeAtoms(atoms, open + 1, close, {});
+        const qreal line = m_level.ascent + m_level.descent;
+        if (inner.height() <= line + m_level.em / 4) {
+            Box box = placeText(atoms[open].text, false, origin);
+            widen(box, placeAtoms(atoms, open + 1, close, origin + QPointF(box.width, 0)));
+            widen(box, placeText(atoms[close].text, false, origin + QPointF(box.width, 0)));
+            return box;
+        }
+        const qreal pad = m_level.em / 12;
+        const Box tall{0, inner.ascent + pad, inner.descent + pad};
+        const qreal width =
+            std::max(m_level.upright.get(atoms[open].text).advance, tall.height() / 4);
+        const qreal stroke = std::max(2 * m_level.rule, tall.height() / 13);
+        const QRectF left(origin.x(), origin.y() - tall.ascent, width, tall.height());
+        const QRectF right = left.translated(width + inner.width, 0);
+        if (m_painter) {
+            for (const auto& [delimiter, box] : {std::pair{atoms[open].delimiter, left},
+                                                 std::pair{atoms[close].delimiter, right}}) {
+                if (box.intersects(m_exposed)) drawDelimiter(*m_painter, delimiter, box, stroke);
+            }
+            placeAtoms(atoms, open + 1, close, origin + QPointF(width, 0));
+        }
+        return {2 * width + inner.width, tall.ascent, tall.descent};
+    }
+
+    Box placeFraction(const Piece& piece, QPointF origin) const {
+        const Typesetter inner(m_owner, m_painter, m_exposed, m_depth + 1);
+        const Box top = inner.measure(piece.numerator);
+        const Box bottom = inner.measure(piece.denominator);
+        const qreal gap = std::max(1.0, m_level.rule);
+        const qreal pad = m_level.space / 3;
+        const qreal width = std::max(top.width, bottom.width) + 2 * pad;
+        if (m_painter) {
+            const qreal barY = origin.y() - m_level.axis;
+            inner.place(piece.numerator,
+                        {origin.x() + (width - top.width) / 2, barY - gap - top.descent});
+            inner.place(piece.denominator,
+                        {origin.x() + (width - bottom.width) / 2, barY + gap + bottom.ascent});
+            drawBar(QRectF(origin.x() + pad / 2, barY - gap / 4, width - pad, gap / 2));
+        }
+        return {width, m_level.axis + gap + top.height(), bottom.height() + gap - m_level.axis};
+    }
+
+    // A rule snapped to whole device pixels, so it stays sharp at 1.5 and 2 times scale.
+    void drawBar(const QRectF& bar) const {
+        const qreal ratio = m_painter->device()->devicePixelRatioF();
+        const qreal thickness = std::max(1.0, std::round(bar.height() * ratio)) / ratio;
+        const qreal top = std::round(bar.top() * ratio) / ratio;
+        m_painter->fillRect(QRectF(bar.left(), top, bar.width(), thickness),
+                            m_painter->pen().color());
+    }
+
+    BlockTypesetter& m_owner;
+    TypesetLevel& m_level;
+    QPainter* m_painter;
+    QRectF m_exposed;
+    std::size_t m_depth;
+};
+
+struct GridLayout {
+    std::vector<qreal> columnLeft;  // where each column starts
+    std::vector<qreal> columnWidth;
+    std::vector<qreal> rowTop;
+    std::vector<Box> rows;  // each row's height above and below its baseline
+    qreal width = 0;
+    qreal height = 0;
+};
+
+GridLayout layOut(const wording::Grid& grid, const Typesetter& typesetter, qreal columnGap,
+                  qreal rowGap) {
+    GridLayout layout;
+    const std::size_t columns = grid.alignment.size();
+    layout.columnWidth.assign(columns, 0);
+    for (const auto& row : grid.rows) {
+        Box line;
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            const Box cell = typesetter.measure(row[j]);
+            if (!row[j].empty())
+                layout.columnWidth[j] = std::max(layout.columnWidth[j], cell.width);
+            line.ascent = std::max(line.ascent, cell.ascent);
+            line.descent = std::max(line.descent, cell.descent);
+        }
+        layout.rowTop.push_back(layout.height);
+        layout.rows.push_back(line);
+        layout.height += line.height() + rowGap;
+    }
+    layout.height -= rowGap;
+    for (std::size_t j = 0; j < columns; ++j) {
+        layout.columnLeft.push_back(layout.width);
+        if (layout.columnWidth[j] > 0) layout.width += layout.columnWidth[j] + columnGap;
+    }
+    layout.width -= columnGap;
+    return layout;
+}
+
+void placeGrid(const wording::Grid& grid, const GridLayout& layout, const Typesetter& typesetter,
+               QPointF origin) {
+    for (std::size_t i = 0; i < grid.rows.size(); ++i) {
+        const qreal baseline = origin.y() + layout.rowTop[i] + layout.rows[i].ascent;
+        for (std::size_t j = 0; j < grid.rows[i].size(); ++j) {
+            const Formula& cell = grid.rows[i][j];
+            if (cell.empty()) continue;
+            const qreal room = layout.columnWidth[j] - typesetter.measure(cell).width;
+            const qreal shift = grid.alignment[j] == wording::Align::Right    ? room
+                                : grid.alignment[j] == wording::Align::Center ? room / 2
+                                                                              : 0;
+            typesetter.place(cell, {origin.x() + layout.columnLeft[j] + shift, baseline});
+        }
+    }
+}
+
+// A system's grid and where its operation goes in either place.
+struct SystemLayout {
+    GridLayout grid;
+    QPointF beside;  // the left end of the operation's baseline
+    QPointF under;
+    BlockSizes sizes;
+};
+
+SystemLayout layOutSystem(const wording::SystemBlock& block, const Typesetter& typesetter) {
+    const qreal em = typesetter.em();
+    SystemLayout layout{layOut(block.grid, typesetter, em / 3, em / 4), {}, {}, {}};
+    const GridLayout& grid = layout.grid;
+    const QSizeF system(grid.width + em / 2, grid.height + em / 8);
+    layout.sizes = {system, system};
+    if (block.changed.empty()) return layout;
+    const Box operation = typesetter.measure(block.operation);
+    const std::size_t row = block.changed.front();
+    layout.beside = {system.width() + em, grid.rowTop[row] + grid.rows[row].ascent};
+    layout.under = {em / 4, system.height() + em / 4 + operation.ascent};
+    layout.sizes.beside.setWidth(layout.beside.x() + operation.width);
+    layout.sizes.under = {std::max(system.width(), layout.under.x() + operation.width),
+                          layout.under.y() + operation.descent};
+    return layout;
+}
+
+// Lays out (and, with a painter, draws) one block from its top left corner; returns its size.
+struct BlockSetter {
+    const Typesetter& typesetter;
+    OperationPlace place;
+
+    QSizeF operator()(const wording::SystemBlock& block) const {
+        const qreal em = typesetter.em();
+        const SystemLayout layout = layOutSystem(block, typesetter);
+        const GridLayout& grid = layout.grid;
+        const bool beside = place == OperationPlace::Beside;
+        QPainter* painter = typesetter.painter();
+        if (!painter) return beside ? layout.sizes.beside : layout.sizes.under;
+        for (const std::size_t row : block.changed) {
+            painter->fillRect(QRectF(0, grid.rowTop[row] - em / 8, grid.width + em / 2,
+                                     grid.rows[row].height() + em / 4),
+                              changedBackground);
+        }
+        placeGrid(block.grid, grid, typesetter, {em / 4, 0});
+        if (!block.changed.empty()) {
+            painter->save();
+            painter->setPen(operationColour);
+            typesetter.place(block.operation, beside ? layout.beside : layout.under);
+            painter->restore();
+        }
+        return beside ? layout.sizes.beside : layout.sizes.under;
+    }
+
+    QSizeF operator()(const wording::DeterminantBlock& block) const {
+        const qreal em = typesetter.em();
+        const GridLayout grid = layOut(block.entries, typesetter, em, em / 4);
+        Formula name = block.name;
+        wording::append(name, wording::symbol(" = "));
+        const Box label = typesetter.measure(name);
+        const qreal middle = grid.height / 2;
+        const qreal barLeft = label.width + em / 4;
+        const qreal barRight = barLeft + grid.width + em;
+        if (QPainter* painter = typesetter.painter()) {
+            typesetter.place(name, {0, middle + typesetter.axis()});
+            const qreal ratio = painter->device()->devicePixelRatioF();
+            const qreal thickness = std::max(1.0, std::round(ratio)) / ratio;
+            for (const qreal x : {barLeft, barRight}) {
+                painter->fillRect(QRectF(std::round(x * ratio) / ratio, 0, thickness, grid.height),
+                                  painter->pen().color());
+            }
+        }
+        placeGrid(block.entries, grid, typesetter, {barLeft + em / 2, 0});
+        return {barRight + em / 4, grid.height};
+    }
+
+    QSizeF operator()(const wording::Equalities& block) const {
+        const Formula equals = wording::symbol(" = ");
+        qreal leftWidth = 0;
+        for (const wording::Equality& line : block.lines)
+            leftWidth = std::max(leftWidth, typesetter.measure(line.left).width);
+        const qreal gap = typesetter.em() / 4;
+        qreal top = 0;
+        qreal width = 0;
+        for (const wording::Equality& line : block.lines) {
+            const Box left = typesetter.measure(line.left);
+            Formula right = equals;
+            wording::append(right, line.right);
+            const Box rest = typesetter.measure(right);
+            const qreal ascent = std::max(left.ascent, rest.ascent);
+            const qreal baseline = top + ascent;
+            typesetter.place(line.left, {leftWidth - left.width, baseline});
+            typesetter.place(right, {leftWidth, baseline});
+            width = std::max(width, leftWidth + rest.width);
+            top = baseline + std::max(left.descent, rest.descent) + gap;
+        }
+        return {width, top - gap};
+    }
+};
+
+}  // namespace
+
+TypesetLevel& BlockTypesetter::level(std::size_t depth) {
+    while (m_levels.size() <= depth) {
+        QFont font = m_font;
+        font.setPointSizeF(m_font.pointSizeF() *
+                           std::pow(FractionScale, static_cast<qreal>(m_levels.size())));
+        QFont italic = font;
+        italic.setItalic(true);
+        const QFontMetricsF metrics(font);
+        m_levels.push_back({ShapedTexts(font), ShapedTexts(italic), metrics.ascent(),
+                            metrics.descent(), metrics.horizontalAdvance(QLatin1Char('M')),
+                            metrics.strikeOutPos(), metrics.lineWidth(),
+                            metrics.horizontalAdvance(QLatin1Char(' '))});
+    }
+    return m_levels[depth];
+}
+
+BlockSizes BlockTypesetter::sizes(const wording::Block& block) {
+    const Typesetter typesetter(*this, nullptr);
+    if (const auto* system = std::get_if<wording::SystemBlock>(&block))
+        return layOutSystem(*system, typesetter).sizes;
+    const QSizeF size = std::visit(BlockSetter{typesetter, OperationPlace::Beside}, block);
+    return {size, size};
+}
+
+void BlockTypesetter::paint(const wording::Block& block, OperationPlace place, QPainter& painter,
+                            const QRectF& exposed) {
+    const Typesetter typesetter(*this, &painter, exposed);
+    std::visit(BlockSetter{typesetter, place}, block);
+}
+
+}  // namespace companion_window

@@ -1,0 +1,199 @@
+// Bivalo's and Trivalo's window on a real desktop with a window manager: with every field at
+// 30, 300 and 3,000 digits, Enter solves and the window, frame included, stays where it was and
+// inside the screen's available area. Logs how long the answer took from the key press. The
+// window is one page in one scroll area, whose steps take the whole window as it scrolls down to
+// them. In a large font the window stays inside the screen too, and its parts scroll.
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "companion_window/system_window.h"
+#include "companion_window/wrapped_text.h"
+#include "long_digits.h"
+
+class TestSystemWindowFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void staysInsideTheScreen_data();
+    void staysInsideTheScreen();
+    void oneScrollAreaGivesTheStepsTheWindow_data();
+    void oneScrollAreaGivesTheStepsTheWindow();
+    void largeFontScrollsInsideTheScreen();
+};
+
+// The first solve after start also loads the fonts of the steps; it is logged on its own, and
+// the rows below measure a window of a program already running.
+void TestSystemWindowFit::initTestCase() {
+    companion_window::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % 5 == 0 ? 2 : 1));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    qInfo("first solve after start, trivalo, 1 digit: answered in %.1f ms after Enter",
+          static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
+
+void TestSystemWindowFit::staysInsideTheScreen_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("presses");
+    // Systems a student types are timed over several presses, for a median the machine's
+    // other work moves little.
+    struct Size {
+        int length;
+        int presses;
+    };
+    for (const int unknowns : {2, 3}) {
+        for (const Size size : {Size{30, 9}, Size{300, 1}, Size{3000, 1}}) {
+            QTest::addRow("%s, %d digits", unknowns == 2 ? "bivalo" : "trivalo", size.length)
+                << unknowns << size.length << size.presses;
+        }
+    }
+}
+
+void TestSystemWindowFit::staysInsideTheScreen() {
+    QFETCH(int, unknowns);
+    QFETCH(int, length);
+    QFETCH(int, presses);
+    companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(200);  // the window manager places and frames the window
+    const QRect available = window.screen()->availableGeometry();
+    const QRect before = window.frameGeometry();
+    QVERIFY2(available.contains(before), "the window opens outside the screen");
+
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
+    fields.back()->setFocus();
+    QTest::qWait(50);        // the fields drawn with their texts, as they are while a student types
+    QList<double> answered;  // ms from Enter to the answer and its steps painted
+    for (int press = 0; press < presses; ++press) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(fields.back(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // layout and paint of the answer
+        answered << static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        QTest::qWait(press + 1 < presses ? 50 : 200);
+    }
+    QString times;
+    for (const double time : answered) times += QString::number(time, 'f', 1) + u' ';
+    std::sort(answered.begin(), answered.end());
+
+    const QString answer = window.findChild<companion_window::WrappedText*>("AnswerText")->text();
+    const QString error = window.findChild<QLabel*>("ErrorLabel")->text();
+    QVERIFY2(!answer.isEmpty() || !error.isEmpty(), "Enter gave neither an answer nor a refusal");
+    if (length == 30) QVERIFY(!answer.isEmpty());
+    qInfo(
+        "%s at scale %s: answered in %.1f ms after Enter, the median of %s(ms); frame %dx%d "
+        "at %d,%d on %dx%d",
+        QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(),
+        answered[answered.size() / 2], qPrintable(times), window.frameGeometry().width(),
+        window.frameGeometry().height(), window.frameGeometry().x(), window.frameGeometry().y(),
+        available.width(), available.height());
+    QCOMPARE(window.frameGeometry(), before);
+    QVERIFY(available.contains(window.frameGeometry()));
+}
+
+void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::newRow("bivalo") << 2;
+    QTest::newRow("trivalo") << 3;
+}
+
+// However large the scale, nothing scrolls inside something that scrolls: the page is the one
+// scroll area in sight, and scrolled down to the steps it shows nothing but them.
+void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow() {
+    QFETCH(int, unknowns);
+    companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(200);
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QTest::qWait(100);
+    QVERIFY(!window.findChild<companion_window::WrappedText*>("AnswerText")->text().isEmpty());
+
+    QStringList scrolling;
+    for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+        if (area->isVisible()) scrolling << area->objectName();
+    }
+    QCOMPARE(scrolling, QStringList{QStringLiteral("Page")});
+
+    const auto* page = window.findChild<QScrollArea*>("Page");
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    QVERIFY(steps->height() > page->viewport()->height());
+    page->verticalScrollBar()->setValue(steps->mapTo(page->widget(), QPoint(0, 0)).y());
+    QTest::qWait(50);
+    const QRect sight(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
+    const QRect stepsShown(steps->mapToGlobal(QPoint(0, 0)), steps->size());
+    QCOMPARE(stepsShown.intersected(sight).height(), sight.height());
+    qInfo("%s at scale %s: the steps take %d of %d px of the window's height",
+          QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(), sight.height(),
+          window.height());
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+// A student's desktop font three times the usual, as a student who sees poorly may set it: the
+// equations are then wider than the screen, and the window, still inside it, scrolls its parts,
+// bringing each field into sight as Tab reaches it.
+void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 3);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    companion_window::SystemWindow window(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(200);
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY(available.contains(window.frameGeometry()));
+
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    QVERIFY(fields.size() == 12);
+    QVERIFY2(fields.back()->mapTo(&window, QPoint()).x() > window.width(),
+             "the equations fit; the font is not large enough to show anything");
+    const auto inSight = [&window](const QWidget* part) {
+        return window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size()));
+    };
+    // The focus comes to the first field anew, though it may have had it since the window
+    // showed, before its parts were laid out.
+    fields.back()->setFocus();
+    fields.front()->setFocus();
+    // In sight once the window has laid out what the focus moved, which a slow machine does late.
+    for (const QLineEdit* field : fields) {
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTRY_VERIFY2(inSight(field), qPrintable(field->objectName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The focus Enter gives a field that does not read, at the far end from the one pressed.
+    fields.back()->setText(QStringLiteral("x"));
+    fields.front()->setFocus();
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), fields.back());
+    QTRY_VERIFY(inSight(fields.back()));
+    QVERIFY(available.contains(window.frameGeometry()));
+}
+
+QTEST_MAIN(TestSystemWindowFit)
+#include "system_window_fit_test.moc"
