@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "solver/solution.h"
 #include "wording/number_text.h"
@@ -60,6 +61,59 @@ bool hasProductSign(const Piece& part, bool atStart) {
 std::string grouped(const Formula& formula, bool needsParentheses) {
     const std::string text = plainText(formula);
     return needsParentheses ? "(" + text + ")" : text;
+}
+
+// A term of an expression over its common denominator: its coefficient times that denominator,
+// and the unknown it multiplies; none for the constant.
+struct ScaledTerm {
+    mpq_class coefficient;
+    std::optional<std::size_t> column;
+};
+
+mpz_class commonDenominator(const solver::VariableExpression& expression) {
+    mpz_class denominator = expression.constant.get_den();
+    for (const mpq_class& coefficient : expression.coefficients)
+        denominator = lcm(denominator, coefficient.get_den());
+    return denominator;
+}
+
+// The terms that are not zero, in the order they are written.
+std::vector<ScaledTerm> scaledTerms(const solver::VariableExpression& expression,
+                                    const mpz_class& denominator) {
+    std::vector<ScaledTerm> terms;
+    for (std::size_t j = 0; j < expression.coefficients.size(); ++j) {
+        if (expression.coefficients[j] != 0)
+            terms.push_back({expression.coefficients[j] * denominator, j});
+    }
+    // The constant goes last, unless it is positive and the unknowns would open with a minus.
+    const mpq_class constant = expression.constant * denominator;
+    if (constant != 0) {
+        if (constant > 0 && !terms.empty() && terms.front().coefficient < 0)
+            terms.insert(terms.begin(), {constant, std::nullopt});
+        else
+            terms.push_back({constant, std::nullopt});
+    }
+    return terms;
+}
+
+// The constant as the first term, "−3", or after another, " − 3".
+Formula constantTerm(const mpq_class& constant, bool first) {
+    if (first) return number(constant);
+    Formula formula = symbol(constant < 0 ? " \u2212 " : " + ");
+    append(formula, number(abs(constant)));
+    return formula;
+}
+
+// The terms one after another, each named by `names`; `negated` writes each with the other sign.
+Formula writtenSum(const std::vector<ScaledTerm>& terms, const std::vector<Formula>& names,
+                   bool negated) {
+    Formula sum;
+    for (const auto& [coefficient, column] : terms) {
+        const mpq_class written = negated ? mpq_class(-coefficient) : coefficient;
+        append(sum, column ? term(written, names[*column], sum.empty())
+                           : constantTerm(written, sum.empty()));
+    }
+    return sum;
 }
 
 }  // namespace
@@ -151,39 +205,13 @@ Formula equation(const solver::Row& equation) {
 
 Formula expression(const solver::VariableExpression& expression,
                    const std::vector<Formula>& names) {
-    mpz_class denominator = expression.constant.get_den();
-    for (const mpq_class& coefficient : expression.coefficients)
-        denominator = lcm(denominator, coefficient.get_den());
-
-    std::vector<std::pair<mpq_class, std::optional<std::size_t>>> terms;
-    for (std::size_t j = 0; j < expression.coefficients.size(); ++j) {
-        if (expression.coefficients[j] != 0)
-            terms.emplace_back(expression.coefficients[j] * denominator, j);
-    }
-    // The constant goes last, unless it is positive and the unknowns would open with a minus.
-    const mpq_class constant = expression.constant * denominator;
-    if (constant != 0) {
-        if (constant > 0 && !terms.empty() && terms.front().first < 0)
-            terms.emplace(terms.begin(), constant, std::nullopt);
-        else
-            terms.emplace_back(constant, std::nullopt);
-    }
+    const mpz_class denominator = commonDenominator(expression);
+    const std::vector<ScaledTerm> terms = scaledTerms(expression, denominator);
     if (terms.empty()) return digits(0);
 
     // A single negative term takes its minus out of the fraction: "−2x/3".
-    const bool negated = terms.size() == 1 && terms.front().first < 0 && denominator != 1;
-    Formula sum;
-    for (const auto& [coefficient, column] : terms) {
-        const mpq_class written = negated ? mpq_class(-coefficient) : coefficient;
-        if (column) {
-            append(sum, term(written, names[*column], sum.empty()));
-        } else if (sum.empty()) {
-            append(sum, number(written));
-        } else {
-            append(sum, symbol(written < 0 ? " \u2212 " : " + "));
-            append(sum, number(abs(written)));
-        }
-    }
+    const bool negated = terms.size() == 1 && terms.front().coefficient < 0 && denominator != 1;
+    Formula sum = writtenSum(terms, names, negated);
     if (denominator == 1) return sum;
     Formula formula = negated ? symbol(Minus) : Formula{};
     append(formula, fraction(std::move(sum), digits(denominator)));
