@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "step_formulas.h"
 #include "step_words.h"
@@ -37,6 +41,77 @@ Formula assignment(std::size_t row, const Formula& value) {
 std::string clearedWords(const solver::ClearFractions& step) {
     if (step.decimals && step.fractions) return "os decimais e as frações";
     return step.decimals ? "os decimais" : "as frações";
+}
+
+// "D", or "Dx" for the determinant with the column of x replaced by the constants.
+Formula determinantName(std::optional<std::size_t> column) {
+    Formula name = symbol("D");
+    if (column) append(name, unknown(*column));
+    return name;
+}
+
+// How each entry of a determinant was typed: the constants stand in the column of the unknown
+// whose determinant it is.
+struct DeterminantNotation {
+    const solver::Determinant& step;
+    const solver::NotationMatrix& typed;
+
+    solver::Notation operator()(std::size_t row, std::size_t column) const {
+        const std::size_t constants = step.square.size();
+        return typed[row][step.column && column == *step.column ? constants : column];
+    }
+};
+
+Grid determinantEntries(const solver::Determinant& step, const DeterminantNotation& typedAt) {
+    const std::size_t n = step.square.size();
+    Grid entries;
+    for (std::size_t row = 0; row < n; ++row) {
+        std::vector<Formula> cells;
+        for (std::size_t column = 0; column < n; ++column)
+            cells.push_back(number(step.square[row][column], typedAt(row, column)));
+        entries.rows.push_back(std::move(cells));
+    }
+    entries.alignment.assign(n, Align::Right);
+    return entries;
+}
+
+// The expansion, each product of entries with its sign: "2·(−1) − 3·1".
+Formula determinantProducts(const solver::Determinant& step, const DeterminantNotation& typedAt) {
+    Formula products;
+    for (const solver::DeterminantTerm& term : step.terms) {
+        if (!products.empty()) append(products, symbol(term.negative ? " \u2212 " : " + "));
+        for (std::size_t k = 0; k < term.factors.size(); ++k) {
+            if (k > 0) append(products, symbol("·"));
+            append(products, factor(term.factors[k], typedAt(k, term.columns[k])));
+        }
+    }
+    return products;
+}
+
+// The value of each product, then the determinant's: "−2 − 3 = −5".
+Formula determinantValues(const solver::Determinant& step, solver::Notation computed) {
+    Formula values;
+    for (const solver::DeterminantTerm& term : step.terms) {
+        if (values.empty()) {
+            append(values, number(term.value, computed));
+        } else {
+            const bool minus = term.value < 0 || (term.value == 0 && term.negative);
+            append(values, symbol(minus ? " \u2212 " : " + "));
+            append(values, number(abs(term.value), computed));
+        }
+    }
+    append(values, symbol(" = "));
+    append(values, number(step.value, computed));
+    return values;
+}
+
+std::string determinantSentence(const solver::Determinant& step) {
+    if (step.column)
+        return "Calcule D" + unknownName(*step.column) + ", o determinante com a coluna de " +
+               unknownName(*step.column) + " trocada pelos termos independentes:";
+    if (step.square.size() == 3)
+        return "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:";
+    return "Calcule D, o determinante dos coeficientes das incógnitas:";
 }
 
 struct Words {
@@ -135,52 +210,12 @@ struct Words {
     { return stepWords(step, context); }
 
     WordedStep operator()(const solver::Determinant& step) const {
-        const std::size_t n = step.square.size();
-        // The constants stand in the column of the unknown whose determinant it is.
-        const auto typedAt = [&](std::size_t row, std::size_t column) {
-            return context.typed[row][step.column && column == *step.column ? n : column];
-        };
-        Formula title = symbol("D");
-        if (step.column) append(title, unknown(*step.column));
-        Grid entries;
-        for (std::size_t row = 0; row < n; ++row) {
-            std::vector<Formula> cells;
-            for (std::size_t column = 0; column < n; ++column)
-                cells.push_back(number(step.square[row][column], typedAt(row, column)));
-            entries.rows.push_back(std::move(cells));
-        }
-        entries.alignment.assign(n, Align::Right);
-
-        Formula products;
-        Formula values;
-        for (const solver::DeterminantTerm& term : step.terms) {
-            const bool first = products.empty();
-            if (!first) append(products, symbol(term.negative ? " \u2212 " : " + "));
-            for (std::size_t k = 0; k < term.factors.size(); ++k) {
-                if (k > 0) append(products, symbol("·"));
-                append(products, factor(term.factors[k], typedAt(k, term.columns[k])));
-            }
-            if (first) {
-                append(values, number(term.value, context.computed));
-            } else {
-                const bool minus = term.value < 0 || (term.value == 0 && term.negative);
-                append(values, symbol(minus ? " \u2212 " : " + "));
-                append(values, number(abs(term.value), context.computed));
-            }
-        }
-        append(values, symbol(" = "));
-        append(values, number(step.value, context.computed));
-
-        const std::string sentence =
-            step.column
-                ? "Calcule D" + unknownName(*step.column) + ", o determinante com a coluna de " +
-                      unknownName(*step.column) + " trocada pelos termos independentes:"
-            : n == 3
-                ? "Calcule D, o determinante dos coeficientes das incógnitas, pela regra de Sarrus:"
-                : "Calcule D, o determinante dos coeficientes das incógnitas:";
-        return {sentence,
-                {DeterminantBlock{title, std::move(entries)},
-                 Equalities{{{title, products}, {{}, values}}}}};
+        const DeterminantNotation typed{step, context.typed};
+        const Formula title = determinantName(step.column);
+        return {determinantSentence(step),
+                {DeterminantBlock{title, determinantEntries(step, typed)},
+                 Equalities{{{title, determinantProducts(step, typed)},
+                             {{}, determinantValues(step, context.computed)}}}}};
     }
 
     WordedStep operator()(const solver::CramerNotApplicable&) const {
@@ -191,9 +226,7 @@ struct Words {
     WordedStep operator()(const solver::CramerQuotients& step) const {
         Equalities lines;
         for (std::size_t column = 0; column < step.values.size(); ++column) {
-            Formula named = symbol("D");
-            append(named, unknown(column));
-            Formula right = fraction(named, symbol("D"));
+            Formula right = fraction(determinantName(column), symbol("D"));
             append(right, symbol(" = "));
             append(right, fraction(number(step.numerators[column], context.computed),
                                    number(step.determinant, context.computed)));
