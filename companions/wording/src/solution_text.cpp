@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "parameter_text.h"
+#include "rounding_note.h"
 #include "word_list.h"
 #include "wording/formula.h"
 #include "wording/number_text.h"
@@ -24,19 +25,8 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
             .append(" = ")
             .append(valueText(values[column]));
     }
-    switch (rounding(values)) {
-        case Rounding::None:
-            break;
-        case Rounding::Decimals:
-            text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
-                    " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
-            break;
-        case Rounding::SignificantDigits:
-            text += "\n≈ indica valor aproximado, com " + std::to_string(DecimalPlaces) +
-                    " casas decimais, ou com 2 algarismos significativos quando o valor é muito "
-                    "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
-            break;
-    }
+    if (const std::string note = roundingNote(rounding(values), NoteVoice::Written); !note.empty())
+        text += "\n" + note;
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "rounding_note.h"
 #include "wording/number_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
@@ -36,19 +37,8 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
         }
         text += ".";
     }
-    switch (rounding(values)) {
-        case Rounding::None:
-            break;
-        case Rounding::Decimals:
-            text += "\nOs valores aproximados têm " + std::to_string(DecimalPlaces) +
-                    " casas decimais: a última sobe um quando a seguinte é 5 ou mais.";
-            break;
-        case Rounding::SignificantDigits:
-            text += "\nOs valores aproximados têm " + std::to_string(DecimalPlaces) +
-                    " casas decimais, ou 2 algarismos significativos quando o valor é muito "
-                    "pequeno: o último algarismo sobe um quando o seguinte é 5 ou mais.";
-            break;
-    }
+    if (const std::string note = roundingNote(rounding(values), NoteVoice::Spoken); !note.empty())
+        text += "\n" + note;
     return text;
 }
 
