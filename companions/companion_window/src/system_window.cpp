@@ -28,6 +28,7 @@
 
 #include "coefficient_field.h"
 #include "companion_window/wrapped_text.h"
+#include "desktop/qt_text.h"
 #include "desktop/scrolling_when_smaller.h"
 #include "field_names.h"
 #include "length_guard.h"
@@ -42,6 +43,8 @@
 
 namespace companion_window {
 namespace {
+
+using desktop::toQString;
 
 struct Program {
     std::size_t unknowns;
@@ -93,10 +96,6 @@ const Program& programFor(std::size_t unknowns) {
         if (program.unknowns == unknowns) return program;
     }
     throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
-}
-
-QString toQString(const std::string& utf8) {
-    return QString::fromStdString(utf8);
 }
 
 QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
