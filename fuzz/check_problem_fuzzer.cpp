@@ -27,7 +27,7 @@ using checking::CheckOutcome;
 using checking::Problem;
 
 constexpr int FirstProblem = 1;
-constexpr int LastProblem = 8;
+constexpr int LastProblem = static_cast<int>(checking::ProblemCount);
 
 struct Check {
     int problem = 0;

@@ -5,7 +5,7 @@
 namespace quiz {
 
 // Rows in the order of the problems on screen; Tab gives the keyboard order.
-const std::array<Component, 69> Form1Design{{
+const std::array<Component, Form1ComponentCount> Form1Design = std::to_array<Component>({
     {"Label23", Kind::Label, {264, 0, 254, 24}},
 
     {"Label1", Kind::Label, {24, 40, 297, 13}},
@@ -84,6 +84,6 @@ const std::array<Component, 69> Form1Design{{
     {"Programas1", Kind::Menu, {}, NoTab, nullptr, "MainMenu1", "Programas"},
     {"Bivalo1", Kind::MenuItem, {}, NoTab, &TForm1::Bivalo1Click, "Programas1", "Bivalo"},
     {"Trivalo1", Kind::MenuItem, {}, NoTab, &TForm1::Trivalo1Click, "Programas1", "Trivalo"},
-}};
+});
 
 }  // namespace quiz

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,8 +60,11 @@ inline constexpr std::string_view ButtonCaption = "Verifica";
 // The heading above all problems; part of no problem.
 inline constexpr LabelText Heading{"Label23", "Responda às questões abaixo"};
 
+// The quiz has eight problems, one check button each; ProblemSet's table must hold them all.
+inline constexpr std::size_t ProblemCount = 8;
+
 // In the order of the problem numbers: ProblemSet[n - 1] is problem n.
-extern const std::array<Problem, 8> ProblemSet;
+extern const std::array<Problem, ProblemCount> ProblemSet;
 
 using CheckOutcome = std::vector<std::string>;
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace quiz {
@@ -45,7 +46,10 @@ struct Component {
     std::string_view caption{};  // menus only
 };
 
-extern const std::array<Component, 69> Form1Design;
+// The design names 69 components; Form1Design's table must hold them all.
+inline constexpr std::size_t Form1ComponentCount = 69;
+
+extern const std::array<Component, Form1ComponentCount> Form1Design;
 
 inline constexpr std::string_view Form1Caption = "Quizmara";
 
