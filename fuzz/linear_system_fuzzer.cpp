@@ -49,7 +49,7 @@ struct Spelling {
     char kind;
 };
 
-constexpr std::array<Spelling, 11> Spellings{{
+constexpr auto Spellings = std::to_array<Spelling>({
     {" ", 's'},
     {"\t", 's'},
     {"\xC2\xA0", 's'},
@@ -61,7 +61,7 @@ constexpr std::array<Spelling, 11> Spellings{{
     {",", 'p'},
     {".", 'p'},
     {"/", '/'},
-}};
+});
 
 std::vector<Token> tokensOf(std::string_view text) {
     std::vector<Token> tokens;

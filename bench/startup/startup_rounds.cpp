@@ -25,16 +25,21 @@ extern char** environ;
 
 namespace {
 
+constexpr auto FigureNames = std::to_array<const char*>({
+    "first frame, wall",
+    "first frame, CPU",
+    "first frame, peak memory",
+    "whole run, wall",
+    "whole run, CPU",
+    "whole run, peak memory",
+});
+constexpr auto FigureUnits = std::to_array<const char*>({"ms", "ms", "MiB", "ms", "ms", "MiB"});
+static_assert(FigureUnits.size() == FigureNames.size(), "one unit per figure");
+
 // A program's figures in one run, to its first frame and to its end.
 struct Run {
-    std::array<double, 6> figures{};
+    std::array<double, FigureNames.size()> figures{};
 };
-
-constexpr std::array<const char*, 6> FigureNames{
-    "first frame, wall", "first frame, CPU", "first frame, peak memory",
-    "whole run, wall",   "whole run, CPU",   "whole run, peak memory",
-};
-constexpr std::array<const char*, 6> FigureUnits{"ms", "ms", "MiB", "ms", "ms", "MiB"};
 
 struct Program {
     std::string name;

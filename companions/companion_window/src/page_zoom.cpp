@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -12,9 +13,12 @@
 namespace companion_window {
 namespace {
 
-constexpr std::array<qreal, 12> Levels{0.5,  0.67, 0.8,  0.9, 1.0, 1.1,
-                                       1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
-constexpr std::size_t OwnSize = 4;
+constexpr auto Levels =
+    std::to_array<qreal>({0.5, 0.67, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0});
+// The level of the window's own size.
+constexpr std::size_t OwnSize =
+    static_cast<std::size_t>(std::find(Levels.begin(), Levels.end(), 1.0) - Levels.begin());
+static_assert(OwnSize < Levels.size(), "the window's own size is one of the levels");
 // A notch of a mouse wheel, in eighths of a degree.
 constexpr int WheelStep = 120;
 

@@ -14,7 +14,7 @@ struct ErrorText {
 };
 
 // The errors that quote the text have their sentences built where they are found.
-constexpr std::array<ErrorText, 9> Reasons{{
+constexpr auto Reasons = std::to_array<ErrorText>({
     {ParseError::SpaceInsideNumber, "Há um espaço no meio do número."},
     {ParseError::MisplacedSign, "O sinal de + ou - só pode vir no início, antes do número."},
     {ParseError::SignWithoutNumber, "Falta o número depois do sinal."},
@@ -24,7 +24,7 @@ constexpr std::array<ErrorText, 9> Reasons{{
     {ParseError::MissingDenominator, "Falta o denominador, depois da barra da fração."},
     {ParseError::RepeatedSlash, "A fração tem mais de uma barra."},
     {ParseError::ZeroDenominator, "O denominador da fração é zero, e não existe divisão por zero."},
-}};
+});
 
 CoefficientError errorOf(ParseError kind) {
     for (const ErrorText& entry : Reasons) {
@@ -40,7 +40,7 @@ struct Spelling {
     std::string_view bytes;
 };
 
-constexpr std::array<Spelling, 8> Spellings{{
+constexpr auto Spellings = std::to_array<Spelling>({
     {Symbol::Space, " "},
     {Symbol::Space, "\t"},
     {Symbol::Space, "\xC2\xA0"},      // no-break space
@@ -49,7 +49,7 @@ constexpr std::array<Spelling, 8> Spellings{{
     {Symbol::Plus, "+"},
     {Symbol::Minus, "-"},
     {Symbol::Minus, "\xE2\x88\x92"},  // minus sign
-}};
+});
 
 struct Cursor {
     std::string_view text;

@@ -17,7 +17,7 @@ struct LeadByte {
     unsigned char secondMin, secondMax;  // excludes overlong forms and surrogates
 };
 
-constexpr std::array<LeadByte, 8> LeadBytes{{
+constexpr auto LeadBytes = std::to_array<LeadByte>({
     {0xC2, 0xDF, 2, 0x80, 0xBF},
     {0xE0, 0xE0, 3, 0xA0, 0xBF},
     {0xE1, 0xEC, 3, 0x80, 0xBF},
@@ -26,7 +26,7 @@ constexpr std::array<LeadByte, 8> LeadBytes{{
     {0xF0, 0xF0, 4, 0x90, 0xBF},
     {0xF1, 0xF3, 4, 0x80, 0xBF},
     {0xF4, 0xF4, 4, 0x80, 0x8F},  // up to U+10FFFF
-}};
+});
 
 constexpr unsigned char ContinuationMin = 0x80;
 constexpr unsigned char ContinuationMax = 0xBF;
@@ -65,7 +65,7 @@ struct Named {
     std::string_view description;
 };
 
-constexpr std::array<Named, 12> Unseen{{
+constexpr auto Unseen = std::to_array<Named>({
     {0x0A, 0x0A, "de quebra de linha"},
     {0x0D, 0x0D, "de quebra de linha"},
     {0x85, 0x85, "de quebra de linha"},
@@ -79,7 +79,7 @@ constexpr std::array<Named, 12> Unseen{{
     {0x202A, 0x202F, "invisível"},  // direction embeddings, narrow no-break space
     {0x205F, 0x206F, "invisível"},  // word joiner, invisible operators, direction isolates
     {0xFEFF, 0xFEFF, "invisível"},  // byte order mark
-}};
+});
 
 std::string quoted(std::string_view shown) {
     std::string text(1, '"');

@@ -15,20 +15,20 @@ struct SignedProduct {
     std::array<std::size_t, 3> columns;
 };
 
-constexpr std::array<SignedProduct, 2> TwoByTwo{{
+constexpr auto TwoByTwo = std::to_array<SignedProduct>({
     {false, {0, 1, 0}},
     {true, {1, 0, 0}},
-}};
+});
 
 // Sarrus: the three diagonals down to the right, then the three down to the left.
-constexpr std::array<SignedProduct, 6> ThreeByThree{{
+constexpr auto ThreeByThree = std::to_array<SignedProduct>({
     {false, {0, 1, 2}},
     {false, {1, 2, 0}},
     {false, {2, 0, 1}},
     {true, {2, 1, 0}},
     {true, {0, 2, 1}},
     {true, {1, 0, 2}},
-}};
+});
 
 std::span<const SignedProduct> productsOf(const Matrix& square) {
     if (square.size() == 2) return TwoByTwo;

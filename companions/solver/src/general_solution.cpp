@@ -14,8 +14,8 @@ namespace solver {
 namespace {
 
 // The order in which an equation's unknowns are tried as the one it is solved for.
-constexpr std::array<std::size_t, 2> TwoUnknownsOrder{1, 0};
-constexpr std::array<std::size_t, 3> ThreeUnknownsOrder{0, 1, 2};
+constexpr auto TwoUnknownsOrder = std::to_array<std::size_t>({1, 0});
+constexpr auto ThreeUnknownsOrder = std::to_array<std::size_t>({0, 1, 2});
 
 std::span<const std::size_t> pivotOrder(std::size_t unknowns) {
     if (unknowns == TwoUnknownsOrder.size()) return TwoUnknownsOrder;

@@ -9,8 +9,8 @@
 namespace wording {
 namespace {
 
-constexpr std::array<std::string_view, 10> Superscripts{"⁰", "¹", "²", "³", "⁴",
-                                                        "⁵", "⁶", "⁷", "⁸", "⁹"};
+constexpr auto Superscripts =
+    std::to_array<std::string_view>({"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"});
 
 mpz_class powerOfTen(unsigned long exponent) {
     mpz_class power;
