@@ -141,6 +141,8 @@ private:
     // A third click soon after a double click, near it, selects everything.
     QBasicTimer m_tripleClick;
     QPoint m_doubleClickAt;
+    // Where the left or middle button went down, which a drag's quick selection is measured from.
+    QPoint m_pressedAt;
 };
 
 }  // namespace answer_field
