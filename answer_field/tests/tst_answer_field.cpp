@@ -402,6 +402,10 @@ private Q_SLOTS:
             << hebrew << 3 << 3 << Keys{selectRight, selectRight, left};
         QTest::newRow("right to left, the arrows on the whole text selected")
             << hebrew << 6 << 0 << Keys{left, selectLeft, right};
+        // A key that moves nothing leaves the typing one step of undo.
+        QTest::newRow("typing undone across a key that moved nothing")
+            << "" << 0 << 0
+            << Keys{Qt::Key_1, right, Qt::Key_2, selectRight, Qt::Key_3, key(QKeySequence::Undo)};
         QTest::newRow("typed, moved, selected, deleted and undone")
             << "" << 0 << 0
             << Keys{Qt::Key_1,
