@@ -1,7 +1,8 @@
 // One answer field on its own, used as a student uses a line edit: the editing keys, the mouse,
 // the clipboard, undo and its bound, an input method's composing and what a screen reader reads;
-// and beside Qt's line edit, driven alike, what it draws and what keys, double clicks, input
-// methods and its menu do.
+// and beside Qt's line edit, driven alike, what it draws and what keys, drags, double clicks,
+// input methods and its menu do, offscreen in the Windows keyboard scheme and on X11 in the X11
+// one; and, row by row with the reason, where the field does otherwise by choice.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextCharFormat>
+#include <functional>
 #include <optional>
 
 #include "answer_field/answer_field.h"
@@ -171,6 +173,23 @@ void send(QWidget& widget, const Composing& step) {
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+// One thing done to either widget: a key, a call, an input method's event. Where the two name a
+// call differently, each has its own.
+struct Act {
+    QString name;
+    std::function<void(QLineEdit&)> onLine;
+    std::function<void(AnswerField&)> onField;
+};
+
+template <typename Do>
+Act acting(const QString& name, Do act) {
+    return {name, act, act};
+}
+
+Act pressing(const QKeySequence& key) {
+    return acting(key.toString(), [key](QWidget& edit) { QTest::keySequence(&edit, key); });
+}
+
 // The widget's context menu, entry by entry in order: whether each is enabled, and where the
 // separators are. Qt's line edit names no entries, so they are told apart by their places.
 QStringList menuEntries(QWidget& widget) {
@@ -194,6 +213,7 @@ QStringList menuEntries(QWidget& widget) {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Composing>)
+Q_DECLARE_METATYPE(QList<Act>)
 
 class AnswerFieldTest : public QObject {
     Q_OBJECT
@@ -442,6 +462,122 @@ private Q_SLOTS:
             steps.append(key.toString());
         }
         compareSteps(byField, byLine, steps);
+    }
+
+    // What the field does apart from Qt's line edit, by choice, each row with its reason.
+    void apartFromTheLineEditByChoice_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<Act>>("acts");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("why");
+
+        using Acts = QList<Act>;
+        const Act undo = pressing(key(QKeySequence::Undo));
+        const QString wordKeysWhy = QStringLiteral(
+            "deletes the selection, as Backspace and Delete do; the line edit first moves the "
+            "selection's cursor end to a word's boundary, and deletes what was not selected");
+        QTest::newRow("Ctrl+Backspace on a selection")
+            << "12 34 56" << 4 << 7 << Acts{pressing(key(QKeySequence::DeleteStartOfWord))}
+            << "'12 36' cursor 4, selected -1+0" << wordKeysWhy;
+        QTest::newRow("Ctrl+Delete on a selection")
+            << "12 34 56" << 4 << 7 << Acts{pressing(key(QKeySequence::DeleteEndOfWord))}
+            << "'12 36' cursor 4, selected -1+0" << wordKeysWhy;
+        const QString documentKeysWhy = QStringLiteral(
+            "goes to the text's start or end, as Qt's other text editors do; Qt 6.4's line edit "
+            "binds the key to nothing");
+        QTest::newRow("Ctrl+Home")
+            << "12 34" << 2 << 2 << Acts{pressing(QKeySequence(Qt::CTRL | Qt::Key_Home))}
+            << "'12 34' cursor 0, selected -1+0" << documentKeysWhy;
+        QTest::newRow("Ctrl+End") << "12 34" << 2 << 2
+                                  << Acts{pressing(QKeySequence(Qt::CTRL | Qt::Key_End))}
+                                  << "'12 34' cursor 5, selected -1+0" << documentKeysWhy;
+        QTest::newRow("undo of what was typed after a deletion")
+            << "12" << 2 << 2
+            << Acts{pressing(key(QKeySequence::SelectPreviousChar)),
+                    pressing(key(QKeySequence::Delete)), pressing(Qt::Key_3), undo}
+            << "'1' cursor 1, selected -1+0"
+            << "Undo takes back one edit (a word typed, a run of Backspace or of Delete, any "
+               "other edit); the line edit takes back all since the cursor last moved";
+        QTest::newRow("clear() undone")
+            << "123" << 3 << 3 << Acts{acting("clear()", [](auto& edit) { edit.clear(); }), undo}
+            << "'' cursor 0, selected -1+0"
+            << "clear() sets an empty text, which keeps no history, as setText() does in both";
+        QTest::newRow("del() with nothing selected")
+            << "123" << 1 << 1 << Acts{acting("del()", [](auto& edit) { edit.del(); })}
+            << "'123' cursor 1, selected -1+0"
+            << "del() is the menu's Excluir, enabled only where there is a selection to delete";
+        QTest::newRow("a selection from before the text's start")
+            << "123" << 3 << 3
+            << Acts{{"selecting -1 to 1",
+                     [](QLineEdit& line) {
+                         QTest::ignoreMessage(
+                             QtWarningMsg, "QLineEdit::setSelection: Invalid start position (-1)");
+                         line.setSelection(-1, 2);
+                     },
+                     [](AnswerField& field) { field.setSelection(-1, 1); }}}
+            << "'123' cursor 1, selected 0+1"
+            << "setSelection() clamps its ends to the text, as setCursorPosition() does in both; "
+               "the line edit ignores a start outside it";
+        const auto inserting = [](const QString& text) {
+            return Act{"inserting " + text, [text](QLineEdit& line) { line.insert(text); },
+                       [text](AnswerField& field) {
+                           field.replace(field.selectionStart(),
+                                         field.selectionStart() + field.selectionLength(), text);
+                       }};
+        };
+        QTest::newRow("an edit by a call after typing, undone")
+            << "12" << 2 << 2 << Acts{pressing(Qt::Key_3), inserting(QStringLiteral("4")), undo}
+            << "'123' cursor 3, selected -1+0"
+            << "replace(), a screen reader's edit or the quiz's, is a step of its own; the line "
+               "edit's insert() joins the typing before it";
+        const auto committed = [](int from, int length) {
+            return acting(QStringLiteral("committing X from %1, %2 long").arg(from).arg(length),
+                          [from, length](QWidget& edit) {
+                              send(edit, committing(QStringLiteral("X"), from, length));
+                          });
+        };
+        QTest::newRow("an input method's replacement past the text's end")
+            << "abc" << 1 << 1 << Acts{committed(5, 1)} << "'abcX' cursor 4, selected -1+0"
+            << "an input method's replacement is clamped to the text; the line edit pads the "
+               "text with spaces to reach it";
+        QTest::newRow("an input method's replacement longer than the text")
+            << "abc" << 1 << 1 << Acts{committed(0, 10)} << "'aX' cursor 2, selected -1+0"
+            << "an input method's replacement is clamped to the text; the line edit replaces "
+               "nothing and selects what follows";
+    }
+
+    // The field does as the row says, and the line edit otherwise: were it to do the same, the
+    // row would belong among those compared step by step.
+    void apartFromTheLineEditByChoice() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QList<Act>, acts);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, why);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const auto after = [&](auto& edit, auto act) {
+            edit.setFocus();
+            edit.setText(text);
+            select(edit, anchor, cursor);
+            for (const Act& step : acts) {
+                (step.*act)(edit);
+            }
+            return QStringLiteral("'%1' %2").arg(edit.text(), seen(edit).cursorAndSelection);
+        };
+        const auto reason = qScopeGuard([&why] {
+            if (QTest::currentTestFailed()) {
+                qInfo("kept on purpose: %s", qPrintable(why));
+            }
+        });
+        const QString byField = after(*beside.field, &Act::onField);
+        QCOMPARE(byField, fieldAfter);
+        const QString byLine = after(*beside.line, &Act::onLine);
+        QVERIFY2(byLine != byField, qPrintable("the line edit does the same: " + byLine));
     }
 
     void doubleClickedAsTheLineEdit_data() {
