@@ -500,6 +500,20 @@ private Q_SLOTS:
             << "'1' cursor 1, selected -1+0"
             << "Undo takes back one edit (a word typed, a run of Backspace or of Delete, any "
                "other edit); the line edit takes back all since the cursor last moved";
+        const Act redo = pressing(key(QKeySequence::Redo));
+        QTest::newRow("redo after typing before what was typed")
+            << "" << 0 << 0
+            << Acts{pressing(Qt::Key_Space),
+                    pressing(Qt::Key_Space),
+                    pressing(key(QKeySequence::MoveToPreviousWord)),
+                    pressing(Qt::Key_1),
+                    pressing(Qt::Key_2),
+                    undo,
+                    undo,
+                    redo}
+            << "'  ' cursor 2, selected -1+0"
+            << "Redo leaves the cursor after what it redid, as the edit itself did; the line "
+               "edit here leaves it inside the text it redid";
         QTest::newRow("clear() undone")
             << "123" << 3 << 3 << Acts{acting("clear()", [](auto& edit) { edit.clear(); }), undo}
             << "'' cursor 0, selected -1+0"

@@ -10,9 +10,10 @@
 // row of the tests' comparison with the line edit, with its reason): Ctrl+Backspace and
 // Ctrl+Delete on a selection delete the selection only; Ctrl+Home and Ctrl+End go to the text's
 // start and end; Undo takes back one edit (a word typed, a run of Backspace or of Delete, any
-// other edit), not all since the cursor last moved; clear() keeps no history, as setText();
-// del() deletes a selection only; setSelection() and an input method's replacement are clamped
-// to the text; replace() is always a step of undo of its own.
+// other edit), not all since the cursor last moved, and Redo leaves the cursor after what it
+// redid; clear() keeps no history, as setText(); del() deletes a selection only; setSelection()
+// and an input method's replacement are clamped to the text; replace() is always a step of undo
+// of its own.
 #pragma once
 
 #include <QBasicTimer>
