@@ -22,6 +22,9 @@ namespace {
 // Qt's line edit keeps these margins between its contents and its line of text.
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
+// A drag that strays further than this above or below where it began selects to the text's start
+// or end, as in Qt's line edit.
+constexpr int QuickSelectionReach = 10;
 
 }  // namespace
 
@@ -304,6 +307,7 @@ void AnswerField::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         return;
     }
+    m_pressedAt = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_tripleClick.isActive() &&
         (event->position().toPoint() - m_doubleClickAt).manhattanLength() <
             QApplication::startDragDistance()) {
@@ -315,8 +319,16 @@ void AnswerField::mousePressEvent(QMouseEvent* event) {
 }
 
 void AnswerField::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons().testFlag(Qt::LeftButton)) {
-        moveCursor(positionAt(event->position().toPoint()), true);
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (at.y() < m_pressedAt.y() - QuickSelectionReach) {
+        moveCursor(0, true);
+    } else if (at.y() > m_pressedAt.y() + QuickSelectionReach) {
+        moveCursor(m_content.size(), true);
+    } else {
+        moveCursor(positionAt(at), true);
     }
 }
 

@@ -41,6 +41,10 @@ Motion mirrored(Motion motion) {
     return motion;
 }
 
+bool isCharacterMotion(Motion motion) {
+    return motion == Motion::PreviousCharacter || motion == Motion::NextCharacter;
+}
+
 }  // namespace
 
 bool AnswerField::event(QEvent* event) {
@@ -79,12 +83,14 @@ void AnswerField::run(const KeyAction& action) {
     const Motion motion = m_content.isRightToLeft() ? mirrored(action.motion) : action.motion;
     switch (action.kind) {
         case KeyAction::Kind::Move:
-            // Left and Right first close a selection, at its start or its end, whichever way the
-            // text runs.
-            if (hasSelectedText() && action.motion == Motion::PreviousCharacter) {
-                moveCursor(selectionStart(), false);
-            } else if (hasSelectedText() && action.motion == Motion::NextCharacter) {
-                moveCursor(m_content.selectionEnd(), false);
+            // Outside the Windows keyboard scheme, Left and Right first close a selection: Left at
+            // its start and Right at its end in the text's order, whichever way the text runs, as
+            // Qt's line edit does. With it, they step from the cursor as if nothing were selected.
+            if (hasSelectedText() && isCharacterMotion(action.motion) &&
+                !arrowsStepOffSelections()) {
+                moveCursor(action.motion == Motion::PreviousCharacter ? selectionStart()
+                                                                      : m_content.selectionEnd(),
+                           false);
             } else {
                 moveCursor(target(motion), false);
             }
@@ -139,6 +145,9 @@ void AnswerField::runCommand(Command command) {
             break;
         case Command::Paste:
             paste();
+            break;
+        case Command::PasteSelection:
+            pasteFrom(QClipboard::Selection);
             break;
         case Command::Delete:
             deleteTo(nextGrapheme(text, cursor), EditKind::Delete);

@@ -59,11 +59,21 @@ constexpr std::array Keys{
     Edit(QKeySequence::DeleteCompleteLine, Command::DeleteLine),
 };
 
+// Only the X11 scheme binds Ctrl+Shift+Insert to Paste, and Qt's line edit pastes the desktop's
+// selection with it.
+bool pastesSelection(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Insert &&
+           (event.modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 }  // namespace
 
 std::optional<KeyAction> editingKey(const QKeyEvent& event) {
     for (const KeyRow& row : Keys) {
         if (event.matches(row.key)) {
+            if (row.action.command == Command::Paste && pastesSelection(event)) {
+                return KeyAction{Kind::Edit, Motion::Start, Command::PasteSelection};
+            }
             return row.action;
         }
     }
@@ -76,6 +86,13 @@ std::optional<KeyAction> editingKey(const QKeyEvent& event) {
                                                                          : Command::Backspace};
     }
     return std::nullopt;
+}
+
+// Qt names the keyboard scheme in no public call, but the keys it binds show it: only the Windows
+// scheme makes Ctrl+Y Redo.
+bool arrowsStepOffSelections() {
+    return QKeySequence::keyBindings(QKeySequence::Redo)
+        .contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
 
 // As Qt's own text input reads a key: formatting characters (such as the zero-width joiners,

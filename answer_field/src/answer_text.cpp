@@ -16,11 +16,15 @@ void AnswerText::setText(const QString& text) {
 }
 
 void AnswerText::moveCursor(qsizetype position, bool select) {
-    m_cursor = std::clamp<qsizetype>(position, 0, m_text.size());
-    if (!select) {
-        m_anchor = m_cursor;
+    const qsizetype cursor = std::clamp<qsizetype>(position, 0, m_text.size());
+    const qsizetype anchor = select ? m_anchor : cursor;
+    // A key that moves nothing, such as Right at the end, leaves the step open, as in Qt's line
+    // edit.
+    if (cursor != m_cursor || anchor != m_anchor) {
+        m_joinable = false;
     }
-    m_joinable = false;
+    m_cursor = cursor;
+    m_anchor = anchor;
 }
 
 void AnswerText::setSelection(qsizetype anchor, qsizetype cursor) {

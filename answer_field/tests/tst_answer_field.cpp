@@ -1,7 +1,8 @@
 // One answer field on its own, used as a student uses a line edit: the editing keys, the mouse,
 // the clipboard, undo and its bound, an input method's composing and what a screen reader reads;
-// and beside Qt's line edit, driven alike, what it draws and what keys, double clicks, input
-// methods and its menu do.
+// and beside Qt's line edit, driven alike, what it draws and what keys, drags, double clicks,
+// input methods and its menu do, offscreen in the Windows keyboard scheme and on X11 in the X11
+// one; and, row by row with the reason, where the field does otherwise by choice.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextCharFormat>
+#include <functional>
 #include <optional>
 
 #include "answer_field/answer_field.h"
@@ -22,11 +24,22 @@
 using namespace answer_field;
 
 Q_DECLARE_METATYPE(QList<QKeySequence>)
+Q_DECLARE_METATYPE(QList<QPoint>)
 
 namespace {
 
 QKeySequence key(QKeySequence::StandardKey key) {
     return QKeySequence(key);
+}
+
+// The keyboard scheme the tests run under: Qt's offscreen platform takes the Windows one, and X11
+// with no desktop's own theme, as tools/with-x11-desktop has it, the X11 one.
+QString keyboardScheme() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen") {
+        return QStringLiteral("windows");
+    }
+    return platform == u"xcb" ? QStringLiteral("x11") : QString();
 }
 
 // What screen readers are told of one object while it lives, an event a line, in the order told.
@@ -160,6 +173,23 @@ void send(QWidget& widget, const Composing& step) {
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+// One thing done to either widget: a key, a call, an input method's event. Where the two name a
+// call differently, each has its own.
+struct Act {
+    QString name;
+    std::function<void(QLineEdit&)> onLine;
+    std::function<void(AnswerField&)> onField;
+};
+
+template <typename Do>
+Act acting(const QString& name, Do act) {
+    return {name, act, act};
+}
+
+Act pressing(const QKeySequence& key) {
+    return acting(key.toString(), [key](QWidget& edit) { QTest::keySequence(&edit, key); });
+}
+
 // The widget's context menu, entry by entry in order: whether each is enabled, and where the
 // separators are. Qt's line edit names no entries, so they are told apart by their places.
 QStringList menuEntries(QWidget& widget) {
@@ -183,6 +213,7 @@ QStringList menuEntries(QWidget& widget) {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Composing>)
+Q_DECLARE_METATYPE(QList<Act>)
 
 class AnswerFieldTest : public QObject {
     Q_OBJECT
@@ -370,6 +401,45 @@ private Q_SLOTS:
             << QStringLiteral("אב 12") << 5 << 5 << Keys{right, right, right, wordRight};
         QTest::newRow("left to right, a right-to-left word after numbers")
             << QStringLiteral("12 אב") << 5 << 5 << Keys{left, left, left, wordLeft};
+        // Left and Right on a selection follow the keyboard scheme: run offscreen (the Windows
+        // scheme) and on X11 (the X11 scheme), these rows check both.
+        const QKeySequence selectLeft = key(QKeySequence::SelectPreviousChar);
+        const QKeySequence selectRight = key(QKeySequence::SelectNextChar);
+        QTest::newRow("left on a selection made leftwards")
+            << "0123" << 4 << 4 << Keys{selectLeft, selectLeft, left};
+        QTest::newRow("right on a selection made leftwards")
+            << "0123" << 4 << 4 << Keys{selectLeft, selectLeft, right};
+        QTest::newRow("left on a selection made rightwards")
+            << "0123" << 0 << 0 << Keys{selectRight, selectRight, left};
+        QTest::newRow("right on a selection made rightwards")
+            << "0123" << 0 << 0 << Keys{selectRight, selectRight, right};
+        QTest::newRow("right on the whole text selected") << "0123" << 0 << 4 << Keys{right};
+        QTest::newRow("right to left, right on a selection made leftwards")
+            << hebrew << 3 << 3 << Keys{selectLeft, selectLeft, right};
+        QTest::newRow("right to left, left on a selection made leftwards")
+            << hebrew << 3 << 3 << Keys{selectLeft, selectLeft, left};
+        QTest::newRow("right to left, left on a selection made rightwards")
+            << hebrew << 3 << 3 << Keys{selectRight, selectRight, left};
+        QTest::newRow("right to left, the arrows on the whole text selected")
+            << hebrew << 6 << 0 << Keys{left, selectLeft, right};
+        // A key that moves nothing leaves the typing one step of undo.
+        QTest::newRow("typing undone across a key that moved nothing")
+            << "" << 0 << 0
+            << Keys{Qt::Key_1, right, Qt::Key_2, selectRight, Qt::Key_3, key(QKeySequence::Undo)};
+        QTest::newRow("typed, moved, selected, deleted and undone")
+            << "" << 0 << 0
+            << Keys{Qt::Key_1,
+                    Qt::Key_2,
+                    Qt::Key_3,
+                    Qt::Key_4,
+                    left,
+                    selectLeft,
+                    selectLeft,
+                    left,
+                    backspace,
+                    right,
+                    key(QKeySequence::Delete),
+                    key(QKeySequence::Undo)};
     }
 
     // Beside Qt's line edit, the same keys leave the same text, cursor and selection after each of
@@ -392,6 +462,136 @@ private Q_SLOTS:
             steps.append(key.toString());
         }
         compareSteps(byField, byLine, steps);
+    }
+
+    // What the field does apart from Qt's line edit, by choice, each row with its reason.
+    void apartFromTheLineEditByChoice_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<Act>>("acts");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("why");
+
+        using Acts = QList<Act>;
+        const Act undo = pressing(key(QKeySequence::Undo));
+        const QString wordKeysWhy = QStringLiteral(
+            "deletes the selection, as Backspace and Delete do; the line edit first moves the "
+            "selection's cursor end to a word's boundary, and deletes what was not selected");
+        QTest::newRow("Ctrl+Backspace on a selection")
+            << "12 34 56" << 4 << 7 << Acts{pressing(key(QKeySequence::DeleteStartOfWord))}
+            << "'12 36' cursor 4, selected -1+0" << wordKeysWhy;
+        QTest::newRow("Ctrl+Delete on a selection")
+            << "12 34 56" << 4 << 7 << Acts{pressing(key(QKeySequence::DeleteEndOfWord))}
+            << "'12 36' cursor 4, selected -1+0" << wordKeysWhy;
+        const QString documentKeysWhy = QStringLiteral(
+            "goes to the text's start or end, as Qt's other text editors do; Qt 6.4's line edit "
+            "binds the key to nothing");
+        QTest::newRow("Ctrl+Home")
+            << "12 34" << 2 << 2 << Acts{pressing(QKeySequence(Qt::CTRL | Qt::Key_Home))}
+            << "'12 34' cursor 0, selected -1+0" << documentKeysWhy;
+        QTest::newRow("Ctrl+End") << "12 34" << 2 << 2
+                                  << Acts{pressing(QKeySequence(Qt::CTRL | Qt::Key_End))}
+                                  << "'12 34' cursor 5, selected -1+0" << documentKeysWhy;
+        QTest::newRow("undo of what was typed after a deletion")
+            << "12" << 2 << 2
+            << Acts{pressing(key(QKeySequence::SelectPreviousChar)),
+                    pressing(key(QKeySequence::Delete)), pressing(Qt::Key_3), undo}
+            << "'1' cursor 1, selected -1+0"
+            << "Undo takes back one edit (a word typed, a run of Backspace or of Delete, any "
+               "other edit); the line edit takes back all since the cursor last moved";
+        const Act redo = pressing(key(QKeySequence::Redo));
+        QTest::newRow("redo after typing before what was typed")
+            << "" << 0 << 0
+            << Acts{pressing(Qt::Key_Space),
+                    pressing(Qt::Key_Space),
+                    pressing(key(QKeySequence::MoveToPreviousWord)),
+                    pressing(Qt::Key_1),
+                    pressing(Qt::Key_2),
+                    undo,
+                    undo,
+                    redo}
+            << "'  ' cursor 2, selected -1+0"
+            << "Redo leaves the cursor after what it redid, as the edit itself did; the line "
+               "edit here leaves it inside the text it redid";
+        QTest::newRow("clear() undone")
+            << "123" << 3 << 3 << Acts{acting("clear()", [](auto& edit) { edit.clear(); }), undo}
+            << "'' cursor 0, selected -1+0"
+            << "clear() sets an empty text, which keeps no history, as setText() does in both";
+        QTest::newRow("del() with nothing selected")
+            << "123" << 1 << 1 << Acts{acting("del()", [](auto& edit) { edit.del(); })}
+            << "'123' cursor 1, selected -1+0"
+            << "del() is the menu's Excluir, enabled only where there is a selection to delete";
+        QTest::newRow("a selection from before the text's start")
+            << "123" << 3 << 3
+            << Acts{{"selecting -1 to 1",
+                     [](QLineEdit& line) {
+                         QTest::ignoreMessage(
+                             QtWarningMsg, "QLineEdit::setSelection: Invalid start position (-1)");
+                         line.setSelection(-1, 2);
+                     },
+                     [](AnswerField& field) { field.setSelection(-1, 1); }}}
+            << "'123' cursor 1, selected 0+1"
+            << "setSelection() clamps its ends to the text, as setCursorPosition() does in both; "
+               "the line edit ignores a start outside it";
+        const auto inserting = [](const QString& text) {
+            return Act{"inserting " + text, [text](QLineEdit& line) { line.insert(text); },
+                       [text](AnswerField& field) {
+                           field.replace(field.selectionStart(),
+                                         field.selectionStart() + field.selectionLength(), text);
+                       }};
+        };
+        QTest::newRow("an edit by a call after typing, undone")
+            << "12" << 2 << 2 << Acts{pressing(Qt::Key_3), inserting(QStringLiteral("4")), undo}
+            << "'123' cursor 3, selected -1+0"
+            << "replace(), a screen reader's edit or the quiz's, is a step of its own; the line "
+               "edit's insert() joins the typing before it";
+        const auto committed = [](int from, int length) {
+            return acting(QStringLiteral("committing X from %1, %2 long").arg(from).arg(length),
+                          [from, length](QWidget& edit) {
+                              send(edit, committing(QStringLiteral("X"), from, length));
+                          });
+        };
+        QTest::newRow("an input method's replacement past the text's end")
+            << "abc" << 1 << 1 << Acts{committed(5, 1)} << "'abcX' cursor 4, selected -1+0"
+            << "an input method's replacement is clamped to the text; the line edit pads the "
+               "text with spaces to reach it";
+        QTest::newRow("an input method's replacement longer than the text")
+            << "abc" << 1 << 1 << Acts{committed(0, 10)} << "'aX' cursor 2, selected -1+0"
+            << "an input method's replacement is clamped to the text; the line edit replaces "
+               "nothing and selects what follows";
+    }
+
+    // The field does as the row says, and the line edit otherwise: were it to do the same, the
+    // row would belong among those compared step by step.
+    void apartFromTheLineEditByChoice() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QList<Act>, acts);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, why);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const auto after = [&](auto& edit, auto act) {
+            edit.setFocus();
+            edit.setText(text);
+            select(edit, anchor, cursor);
+            for (const Act& step : acts) {
+                (step.*act)(edit);
+            }
+            return QStringLiteral("'%1' %2").arg(edit.text(), seen(edit).cursorAndSelection);
+        };
+        const auto reason = qScopeGuard([&why] {
+            if (QTest::currentTestFailed()) {
+                qInfo("kept on purpose: %s", qPrintable(why));
+            }
+        });
+        const QString byField = after(*beside.field, &Act::onField);
+        QCOMPARE(byField, fieldAfter);
+        const QString byLine = after(*beside.line, &Act::onLine);
+        QVERIFY2(byLine != byField, qPrintable("the line edit does the same: " + byLine));
     }
 
     void doubleClickedAsTheLineEdit_data() {
@@ -502,10 +702,6 @@ private Q_SLOTS:
             << accented << 3 << 3 << Keys{left, left} << accented << 0 << 0;
         QTest::newRow("right over a surrogate pair")
             << emoji << 1 << 1 << Keys{right} << emoji << 3 << 3;
-        QTest::newRow("left closes a selection at its start")
-            << "1234" << 3 << 1 << Keys{left} << "1234" << 1 << 1;
-        QTest::newRow("right closes a selection at its end")
-            << "1234" << 1 << 3 << Keys{right} << "1234" << 3 << 3;
         QTest::newRow("home and end")
             << "123" << 1 << 1 << Keys{key(QKeySequence::MoveToEndOfLine)} << "123" << 3 << 3;
         QTest::newRow("home") << "123" << 2 << 2 << Keys{key(QKeySequence::MoveToStartOfLine)}
@@ -569,6 +765,59 @@ private Q_SLOTS:
         QCOMPARE(anchorSeen, anchorAfter);
     }
 
+    void arrowsOnASelection_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QKeySequence>("arrow");
+        QTest::addColumn<int>("cursorAfter");
+
+        const QKeySequence left = key(QKeySequence::MoveToPreviousChar);
+        const QKeySequence right = key(QKeySequence::MoveToNextChar);
+        const QString hebrew = QStringLiteral("אבג דה");
+        // The Windows scheme drops the selection and steps from the cursor, the way the arrow
+        // points.
+        QTest::newRow("windows, left") << "windows"
+                                       << "0123" << 4 << 2 << left << 1;
+        QTest::newRow("windows, right") << "windows"
+                                        << "0123" << 4 << 2 << right << 3;
+        QTest::newRow("windows, right at the end") << "windows"
+                                                   << "0123" << 0 << 4 << right << 4;
+        QTest::newRow("windows, right to left, right")
+            << "windows" << hebrew << 3 << 5 << right << 4;
+        QTest::newRow("windows, right to left, left") << "windows" << hebrew << 3 << 5 << left << 6;
+        // The X11 scheme goes to the selection's start with Left and its end with Right, in the
+        // text's order even where it runs right to left.
+        QTest::newRow("x11, left") << "x11"
+                                   << "0123" << 4 << 2 << left << 2;
+        QTest::newRow("x11, right") << "x11"
+                                    << "0123" << 4 << 2 << right << 4;
+        QTest::newRow("x11, left from the selection's end") << "x11"
+                                                            << "0123" << 1 << 3 << left << 1;
+        QTest::newRow("x11, right to left, right") << "x11" << hebrew << 3 << 5 << right << 5;
+        QTest::newRow("x11, right to left, left") << "x11" << hebrew << 3 << 5 << left << 3;
+    }
+
+    // Left or Right on a selection, in the keyboard scheme of the platform the test runs on; the
+    // rows of the other scheme are skipped there.
+    void arrowsOnASelection() {
+        QFETCH(QString, scheme);
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QKeySequence, arrow);
+        QFETCH(int, cursorAfter);
+        if (scheme != keyboardScheme()) {
+            QSKIP("a row of another keyboard scheme");
+        }
+        m_field->setText(text);
+        m_field->setSelection(anchor, cursor);
+        QTest::keySequence(m_field.get(), arrow);
+        QVERIFY(!m_field->hasSelectedText());
+        QCOMPARE(m_field->cursorPosition(), cursorAfter);
+    }
+
     // Enter goes on to the window, whose buttons may take it; typed keys stay in the field.
     void enterPassesOn() {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -613,6 +862,51 @@ private Q_SLOTS:
         QVERIFY2(m_field->selectionLength() > 200,
                  qPrintable(QString::number(m_field->selectionLength())));
         QVERIFY(m_field->characterRect(0).isNull() || m_field->characterRect(0).right() < 0);
+    }
+
+    void draggedAsTheLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        // Each move, from where the button went down on the boundary before character 2.
+        QTest::addColumn<QList<QPoint>>("moves");
+        using Moves = QList<QPoint>;
+        const QString hebrew = QStringLiteral("אבג דה");
+        QTest::newRow("sideways") << "12 34" << Moves{{12, 0}, {-12, 3}};
+        // Further than ten pixels above or below, the selection goes to the text's start or end.
+        QTest::newRow("ten pixels above, then eleven") << "12 34" << Moves{{6, -10}, {6, -11}};
+        QTest::newRow("ten pixels below, then eleven") << "12 34" << Moves{{-6, 10}, {-6, 11}};
+        QTest::newRow("far below, then back on the line")
+            << "12 34" << Moves{{0, 30}, {6, 2}, {0, -30}};
+        QTest::newRow("right to left, above and below") << hebrew << Moves{{0, -11}, {0, 11}};
+    }
+
+    // Beside Qt's line edit, a drag selects alike after each move.
+    void draggedAsTheLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(QList<QPoint>, moves);
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        const auto drive = [&](auto& edit) {
+            edit.setFocus();
+            edit.setText(text);
+            edit.setCursorPosition(2);
+            edit.grab();
+            const QRect cursor = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QPoint pressed(cursor.center().x(), edit.height() / 2);
+            QTest::mousePress(&edit, Qt::LeftButton, {}, pressed);
+            QList<Seen> shown{seen(edit)};
+            for (const QPoint& move : moves) {
+                QTest::mouseMove(&edit, pressed + move);
+                shown.append(seen(edit));
+            }
+            QTest::mouseRelease(&edit, Qt::LeftButton, {}, pressed + moves.back());
+            return shown;
+        };
+        QStringList steps;
+        for (const QPoint& move : moves) {
+            steps.append(QStringLiteral("a move by %1, %2").arg(move.x()).arg(move.y()));
+        }
+        compareSteps(drive(*beside.field), drive(*beside.line), steps);
     }
 
     void clipboard_data() {
@@ -665,6 +959,30 @@ private Q_SLOTS:
         QTest::mouseClick(m_field.get(), Qt::MiddleButton, {}, boundary(2));
         QCOMPARE(m_field->text(), QStringLiteral("1256 34"));
         QCOMPARE(m_field->cursorPosition(), 4);
+    }
+
+    // Ctrl+Shift+Insert beside Qt's line edit: the X11 scheme binds it to Paste, and the line edit
+    // pastes the desktop's selection with it, not the clipboard; the Windows scheme binds it to
+    // nothing.
+    void ctrlShiftInsertAsTheLineEdit() {
+        m_field.reset();
+        LineEditBeside beside;
+        QVERIFY(beside.show());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const auto pasted = [clipboard](auto& edit) {
+            clipboard->setText(QStringLiteral("7"));
+            if (clipboard->supportsSelection()) {
+                clipboard->setText(QStringLiteral("8"), QClipboard::Selection);
+            }
+            edit.setFocus();
+            edit.setText(QStringLiteral("12"));
+            QTest::keySequence(&edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
+            return edit.text();
+        };
+        const QString byField = pasted(*beside.field);
+        QCOMPARE(byField, pasted(*beside.line));
+        QCOMPARE(byField,
+                 keyboardScheme() == u"x11" ? QStringLiteral("128") : QStringLiteral("12"));
     }
 
     void contextMenu() {
@@ -1049,6 +1367,46 @@ private Q_SLOTS:
         editable->insertText(5, QStringLiteral("5"));
         editable->deleteText(0, 3);
         QCOMPARE(m_field->text(), QStringLiteral("345"));
+    }
+
+    void screenReaderWordsAcrossSlices_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("wordStart");
+        QTest::addColumn<int>("wordEnd");
+        // Words are looked for in slices reaching this far either side of where the search is;
+        // a word that runs past a slice's edge goes on in the next slice.
+        constexpr int Reach = BoundarySearchReach;
+        const QString longest =
+            QStringLiteral("12 ") + QString(3 * Reach, 'a') + QStringLiteral(" 34");
+        QTest::newRow("in the middle of a word three slices long")
+            << longest << 3 + 3 * Reach / 2 << 3 << 3 + 3 * Reach;
+        const QString longer =
+            QStringLiteral("12 ") + QString(Reach + 100, 'a') + QStringLiteral(" 34");
+        QTest::newRow("near the start of a word that ends past the slice")
+            << longer << 5 << 3 << 3 + Reach + 100;
+        QTest::newRow("near the end of a word that began before the slice")
+            << longer << 3 + Reach + 90 << 3 << 3 + Reach + 100;
+        QTest::newRow("the number after a word longer than a slice")
+            << longer << 3 + Reach + 102 << 3 + Reach + 101 << 3 + Reach + 103;
+    }
+
+    // A screen reader reads a word whole, however long, wherever its offset is.
+    void screenReaderWordsAcrossSlices() {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, wordStart);
+        QFETCH(int, wordEnd);
+        m_field->setText(text);
+        QAccessibleTextInterface* accessible =
+            QAccessible::queryAccessibleInterface(m_field.get())->textInterface();
+        QVERIFY(accessible != nullptr);
+        int start = -1;
+        int end = -1;
+        const QString word =
+            accessible->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(wordStart, wordEnd));
+        QCOMPARE(word, text.mid(wordStart, wordEnd - wordStart));
     }
 };
 

@@ -5,6 +5,15 @@
 // through a megabyte; a blink repaints only the cursor. Its keyboard and its input methods are in
 // answer_field_keyboard.cpp and answer_field_input_method.cpp, its context menu and its
 // screen-reader interface in files of their own.
+//
+// It follows the line edit, keyboard scheme included, but for what it keeps on purpose (each a
+// row of the tests' comparison with the line edit, with its reason): Ctrl+Backspace and
+// Ctrl+Delete on a selection delete the selection only; Ctrl+Home and Ctrl+End go to the text's
+// start and end; Undo takes back one edit (a word typed, a run of Backspace or of Delete, any
+// other edit), not all since the cursor last moved, and Redo leaves the cursor after what it
+// redid; clear() keeps no history, as setText(); del() deletes a selection only; setSelection()
+// and an input method's replacement are clamped to the text; replace() is always a step of undo
+// of its own.
 #pragma once
 
 #include <QBasicTimer>
@@ -141,6 +150,8 @@ private:
     // A third click soon after a double click, near it, selects everything.
     QBasicTimer m_tripleClick;
     QPoint m_doubleClickAt;
+    // Where the left or middle button went down, which a drag's quick selection is measured from.
+    QPoint m_pressedAt;
 };
 
 }  // namespace answer_field

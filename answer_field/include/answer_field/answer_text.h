@@ -85,7 +85,7 @@ private:
     std::deque<Step> m_undo;
     std::deque<Step> m_redo;
     qsizetype m_kept = 0;
-    // A move of the cursor ends the step that typing builds.
+    // A move of the cursor or the anchor ends the step that typing builds.
     bool m_joinable = false;
 };
 
