@@ -354,12 +354,16 @@ void StepsView::bringIntoSight(const QRect& rect) {
         down->setValue(down->value() + shown.top());
     else if (shown.bottom() >= viewport->height())
         down->setValue(down->value() + shown.bottom() + 1 - viewport->height());
-    // Sideways only where the page is wider than its view, in a very large font.
+    // Sideways only where the page is wider than its view, in a very large font, and only to
+    // bring the item's start, where its lines are read from, into sight, or the whole of an item
+    // narrower than the view: an item wider than the view whose start is in sight leaves the page
+    // where it is, as otherwise each would move it, and the lines around lose their starts.
     QScrollBar* across = m_area->horizontalScrollBar();
-    if (shown.left() < 0 || shown.width() > viewport->width())
+    const int overflow = shown.right() + 1 - viewport->width();
+    if (shown.left() < 0 || shown.left() >= viewport->width())
         across->setValue(across->value() + shown.left());
-    else if (shown.right() >= viewport->width())
-        across->setValue(across->value() + shown.right() + 1 - viewport->width());
+    else if (overflow > 0 && shown.width() <= viewport->width())
+        across->setValue(across->value() + overflow);
 }
 
 void StepsView::showCurrent() {
