@@ -51,6 +51,8 @@ const QColor AxisTint(0x42, 0x42, 0x42);
 const QColor GuideTint(0x9e, 0x9e, 0x9e);
 const QColor BorderTint(0xac, 0xac, 0xac);
 constexpr double GridShare = 0.12;  // of the text's colour in the paper, faint as squared paper
+// The point is the solution: on any paper nearly as strong as the text, as it is on white.
+constexpr double PointContrast = 10;
 
 // 1, 2 or 5 times a power of ten, the first at least `raw`.
 double niceStep(double raw) {
@@ -324,7 +326,7 @@ PictureColours pictureColours(const QPalette& palette) {
             mark(GuideTint),
             mark(BorderTint),
             {text(FirstLineColour), text(SecondLineColour)},
-            text(PointColour)};
+            withContrast(PointColour, {paper}, PointContrast)};
 }
 
 LinesPicture::LinesPicture(const solver::Matrix& system, const solver::Solution& solution) {
