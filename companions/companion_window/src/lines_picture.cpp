@@ -9,7 +9,9 @@
 #include <cmath>
 #include <utility>
 
+#include "companion_window/contrast.h"
 #include "wording/number_text.h"
+#include "wording/worded_steps.h"
 
 namespace companion_window {
 namespace {
@@ -23,10 +25,34 @@ constexpr double GridLines = 10;  // about as many across
 // doubles that place the lines would no longer tell one line of the grid from the next.
 constexpr double Reach = 1e100;
 
-const QColor GridColour(0xe0, 0xe0, 0xe0);
-const QColor AxisColour(0x42, 0x42, 0x42);
-const QColor GuideColour(0x9e, 0x9e, 0x9e);
-const QColor Halo(255, 255, 255, 220);
+// A bound of the view that is a whole number of grid steps keeps its line of the grid, however
+// its division by the step rounds: a step's millionth, far below a pixel.
+constexpr double GridTolerance = 1e-6;
+
+// The proportions of the drawing, most in the em of the text around.
+constexpr qreal NumberScale = 0.85;     // the grid's numbers, of the text's size
+constexpr qreal LineWidth = 1.0 / 7;    // the equations' lines
+constexpr qreal ThinnestLine = 2;       // pixels
+constexpr qreal CoincidentWidth = 1.8;  // the first of two coincident lines, under the dashed one
+constexpr qreal AxisWidth = 1.0 / 12;   // the axes
+constexpr qreal ArrowSize = 1 / 2.5;    // the axes' arrow heads
+constexpr qreal ArrowSlant = 1.6;       // the heads this much longer, and narrower, than that
+constexpr qreal AxisNameInset = 1.2;    // x before the arrow's tip
+constexpr qreal NameInset = 2;          // a line's name from its end
+constexpr qreal NameGap = 1.0 / 3;      // a name from its line
+constexpr qreal PointRadius = 1.0 / 4;  // the point; never less than ThinnestPoint pixels
+constexpr qreal ThinnestPoint = 3;
+constexpr qreal LabelGap = 1.0 / 4;  // the point's label from its mark
+constexpr qreal LabelRoom = 0.45;    // the widest label, of the picture's width
+
+// The colours the picture has on a light page; on others each is moved as far as it needs to be
+// seen on the page: the page's own base is the paper, so a dark page has a dark picture.
+const QColor AxisTint(0x42, 0x42, 0x42);
+const QColor GuideTint(0x9e, 0x9e, 0x9e);
+const QColor BorderTint(0xac, 0xac, 0xac);
+constexpr double GridShare = 0.12;  // of the text's colour in the paper, faint as squared paper
+// The point is the solution: on any paper nearly as strong as the text, as it is on white.
+constexpr double PointContrast = 10;
 
 // 1, 2 or 5 times a power of ten, the first at least `raw`.
 double niceStep(double raw) {
@@ -128,8 +154,10 @@ std::optional<std::pair<QPointF, QPointF>> ends(double a, double b, double c,
     return farthest;
 }
 
-void drawLabel(QPainter& painter, const QRectF& place, const QString& text, const QColor& colour) {
-    painter.fillRect(place, Halo);
+// On the paper's colour, over any line of the grid or an equation's.
+void drawLabel(QPainter& painter, const QRectF& place, const QString& text, const QColor& colour,
+               const QColor& paper) {
+    painter.fillRect(place, paper);
     painter.setPen(colour);
     painter.drawText(place, Qt::AlignCenter, text);
 }
@@ -169,18 +197,35 @@ QRectF besideAnchor(const QFontMetricsF& metrics, const QString& text, QPointF a
     return places.front();
 }
 
-void drawGrid(QPainter& painter, const Mapping& at, double step, const QFont& font) {
-    const PlaneView& view = at.view;
-    painter.setPen(QPen(GridColour, 0));
-    for (double x = std::ceil(view.left / step) * step; x <= view.right; x += step)
-        painter.drawLine(at(x, view.bottom), at(x, view.top));
-    for (double y = std::ceil(view.bottom / step) * step; y <= view.top; y += step)
-        painter.drawLine(at(view.left, y), at(view.right, y));
+// The indices k of the lines k·step of the grid from `low` to `high`: counted in integers, so
+// that no sum of steps drops or adds the last line.
+std::pair<long, long> gridIndices(double low, double high, double step) {
+    return {std::lround(std::ceil(low / step - GridTolerance)),
+            std::lround(std::floor(high / step + GridTolerance))};
+}
 
-    // Numbers on the axes, every so many lines of the grid that they do not run together.
+void drawGridLines(QPainter& painter, const Mapping& at, double step, const QColor& colour) {
+    const PlaneView& view = at.view;
+    painter.setPen(QPen(colour, 0));
+    const auto [firstColumn, lastColumn] = gridIndices(view.left, view.right, step);
+    for (long k = firstColumn; k <= lastColumn; ++k) {
+        const double x = static_cast<double>(k) * step;
+        painter.drawLine(at(x, view.bottom), at(x, view.top));
+    }
+    const auto [firstRow, lastRow] = gridIndices(view.bottom, view.top, step);
+    for (long k = firstRow; k <= lastRow; ++k) {
+        const double y = static_cast<double>(k) * step;
+        painter.drawLine(at(view.left, y), at(view.right, y));
+    }
+}
+
+// Numbers on the axes, every so many lines of the grid that they do not run together.
+void drawGridNumbers(QPainter& painter, const Mapping& at, double step, const QFont& font,
+                     const QColor& colour) {
+    const PlaneView& view = at.view;
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    painter.setPen(AxisColour);
+    painter.setPen(colour);
     const qreal spacing = at(step, 0).x() - at(0, 0).x();
     if (spacing <= 0) return;
     const QString widest = tickText(-std::max(std::abs(view.left), std::abs(view.right)), step);
@@ -199,12 +244,12 @@ void drawGrid(QPainter& painter, const Mapping& at, double step, const QFont& fo
         // Where it would be cut at the picture's edge, it is left out.
         if (at.box.contains(where)) painter.drawText(where, Qt::AlignCenter, text);
     };
-    for (long k = std::lround(std::ceil(view.left / step));
-         static_cast<double>(k) * step <= view.right; ++k) {
+    const auto [firstColumn, lastColumn] = gridIndices(view.left, view.right, step);
+    for (long k = firstColumn; k <= lastColumn; ++k) {
         if (k != 0 && k % every == 0) place(static_cast<double>(k) * step, true);
     }
-    for (long k = std::lround(std::ceil(view.bottom / step));
-         static_cast<double>(k) * step <= view.top; ++k) {
+    const auto [firstRow, lastRow] = gridIndices(view.bottom, view.top, step);
+    for (long k = firstRow; k <= lastRow; ++k) {
         if (k != 0 && k % every == 0) place(static_cast<double>(k) * step, false);
     }
     const qreal zero = metrics.horizontalAdvance(QStringLiteral("0"));
@@ -213,40 +258,76 @@ void drawGrid(QPainter& painter, const Mapping& at, double step, const QFont& fo
 }
 
 // The axes through the origin, their arrows at the positive ends, named x and y.
-void drawAxes(QPainter& painter, const Mapping& at, qreal em, const QFont& font) {
+void drawAxes(QPainter& painter, const Mapping& at, qreal em, const QFont& font,
+              const QColor& colour) {
     const PlaneView& view = at.view;
     const QPointF origin = at(0, 0);
     const QPointF right(at.box.right(), origin.y());
     const QPointF top(origin.x(), at.box.top());
-    painter.setPen(QPen(AxisColour, std::max(1.0, em / 12)));
+    painter.setPen(QPen(colour, std::max(1.0, em * AxisWidth)));
     painter.drawLine(at(view.left, 0), right);
     painter.drawLine(at(0, view.bottom), top);
-    const qreal arrow = em / 2.5;
+    const qreal arrow = em * ArrowSize;
     QPainterPath heads;
     heads.moveTo(right);
-    heads.lineTo(right + QPointF(-arrow * 1.6, -arrow / 1.6));
-    heads.lineTo(right + QPointF(-arrow * 1.6, arrow / 1.6));
+    heads.lineTo(right + QPointF(-arrow * ArrowSlant, -arrow / ArrowSlant));
+    heads.lineTo(right + QPointF(-arrow * ArrowSlant, arrow / ArrowSlant));
     heads.closeSubpath();
     heads.moveTo(top);
-    heads.lineTo(top + QPointF(-arrow / 1.6, arrow * 1.6));
-    heads.lineTo(top + QPointF(arrow / 1.6, arrow * 1.6));
+    heads.lineTo(top + QPointF(-arrow / ArrowSlant, arrow * ArrowSlant));
+    heads.lineTo(top + QPointF(arrow / ArrowSlant, arrow * ArrowSlant));
     heads.closeSubpath();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(heads, AxisColour);
+    painter.fillPath(heads, colour);
     painter.restore();
     QFont letters = font;
     letters.setItalic(true);
     painter.setFont(letters);
     const QFontMetricsF metrics(letters);
-    painter.drawText(
-        QRectF(right.x() - em * 1.2, right.y() - metrics.height() - arrow, em, metrics.height()),
-        Qt::AlignCenter, QStringLiteral("x"));
+    painter.drawText(QRectF(right.x() - em * AxisNameInset, right.y() - metrics.height() - arrow,
+                            em, metrics.height()),
+                     Qt::AlignCenter, QStringLiteral("x"));
     painter.drawText(QRectF(top.x() + arrow, top.y(), em, metrics.height()), Qt::AlignCenter,
                      QStringLiteral("y"));
 }
 
+// E₁ named near its right end (the top of an upright line), E₂ near its left end, so that the
+// names of parallel or coincident lines stand apart.
+void nameLines(QPainter& painter, const std::vector<QLineF>& segments,
+               const std::vector<std::size_t>& rows, const PictureColours& colours, qreal em,
+               const QRectF& box) {
+    const QFontMetricsF metrics(painter.font());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const QLineF& segment = segments[k];
+        const std::size_t row = rows[k];
+        const QPointF direction = (segment.p2() - segment.p1()) / std::max(1.0, segment.length());
+        const QPointF spot = row == 0 ? segment.p2() - direction * em * NameInset
+                                      : segment.p1() + direction * em * NameInset;
+        const QString name = QString::fromStdString(wording::equationLabel(row));
+        drawLabel(painter, besideAnchor(metrics, name, spot, em * NameGap, box, segments), name,
+                  colours.lines[row], colours.paper);
+    }
+}
+
 }  // namespace
+
+PictureColours pictureColours(const QPalette& palette) {
+    const QColor paper = palette.color(QPalette::Base);
+    const auto text = [&paper](const QColor& tint) {
+        return withContrast(tint, {paper}, TextContrast);
+    };
+    const auto mark = [&paper](const QColor& tint) {
+        return withContrast(tint, {paper}, MarkContrast);
+    };
+    return {paper,
+            mixed(paper, palette.color(QPalette::Text), GridShare),
+            text(AxisTint),
+            mark(GuideTint),
+            mark(BorderTint),
+            {text(FirstLineColour), text(SecondLineColour)},
+            withContrast(PointColour, {paper}, PointContrast)};
+}
 
 LinesPicture::LinesPicture(const solver::Matrix& system, const solver::Solution& solution) {
     for (std::size_t row = 0; row < system.size(); ++row) {
@@ -300,34 +381,45 @@ void LinesPicture::chooseView() {
     m_drawable = !m_lines.empty();
 }
 
-void LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font) const {
+void LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font,
+                         const QPalette& palette) const {
     if (!m_drawable) return;
+    const PictureColours colours = pictureColours(palette);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    painter.fillRect(box, Qt::white);
-    QFont small = font;
-    small.setPointSizeF(font.pointSizeF() * 0.85);
+    painter.fillRect(box, colours.paper);
+    QFont numbers = font;
+    numbers.setPointSizeF(font.pointSizeF() * NumberScale);
     const qreal em = QFontMetricsF(font).height();
     const Mapping at{m_view, box};
     // The grid and the axes crisp, as on squared paper; the lines and the marks smooth.
-    drawGrid(painter, at, m_step, small);
-    drawAxes(painter, at, em, font);
+    drawGridLines(painter, at, m_step, colours.grid);
+    drawGridNumbers(painter, at, m_step, numbers, colours.axis);
+    drawAxes(painter, at, em, font, colours.axis);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    const qreal width = std::max(2.0, em / 7);
-    const std::array<QColor, 2> colours{FirstLineColour, SecondLineColour};
-    const QFontMetricsF metrics(font);
     painter.setFont(font);
-    std::vector<QLineF> drawn;      // in the box, each line's from its left end
-    std::vector<std::size_t> rows;  // the equation of each
+    const DrawnLines drawn = drawLines(painter, box, em, colours);
+    nameLines(painter, drawn.segments, drawn.rows, colours, em, box);
+    if (m_point) markPoint(painter, box, em, drawn.segments, colours);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colours.border, 0));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+// Coincident lines: the second dashed over the first, which is wider. Each segment is returned
+// from its left end, or its lower end where upright.
+LinesPicture::DrawnLines LinesPicture::drawLines(QPainter& painter, const QRectF& box, qreal em,
+                                                 const PictureColours& colours) const {
+    const Mapping at{m_view, box};
+    const qreal width = std::max(ThinnestLine, em * LineWidth);
+    DrawnLines drawn;
     for (std::size_t k = 0; k < m_lines.size(); ++k) {
         const Line& line = m_lines[k];
         const auto seen = ends(line.a, line.b, line.c, m_view);
         if (!seen) continue;
-        // Coincident lines: the second dashed over the first, which is wider.
-        const bool over = m_coincide && k == 1;
-        QPen pen(colours[line.row], m_coincide && k == 0 ? width * 1.8 : width);
-        if (over) pen.setStyle(Qt::DashLine);
+        QPen pen(colours.lines[line.row], m_coincide && k == 0 ? width * CoincidentWidth : width);
+        if (m_coincide && k == 1) pen.setStyle(Qt::DashLine);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         QLineF segment(at(seen->first.x(), seen->first.y()),
@@ -336,43 +428,39 @@ void LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font
         if (segment.x2() < segment.x1() ||
             (segment.x2() == segment.x1() && segment.y2() > segment.y1()))
             segment = QLineF(segment.p2(), segment.p1());
-        drawn.push_back(segment);
-        rows.push_back(line.row);
+        drawn.segments.push_back(segment);
+        drawn.rows.push_back(line.row);
     }
-    // E₁ named near its right end (the top of an upright line), E₂ near its left end, so that
-    // the names of parallel or coincident lines stand apart.
-    for (std::size_t k = 0; k < drawn.size(); ++k) {
-        const QLineF& segment = drawn[k];
-        const std::size_t row = rows[k];
-        const QPointF direction = (segment.p2() - segment.p1()) / std::max(1.0, segment.length());
-        const QPointF spot =
-            row == 0 ? segment.p2() - direction * em * 2 : segment.p1() + direction * em * 2;
-        const QString name = QString::fromUtf8(row == 0 ? "E₁" : "E₂");
-        drawLabel(painter, besideAnchor(metrics, name, spot, em / 3, box, drawn), name,
-                  colours[row]);
-    }
+    return drawn;
+}
 
-    if (m_point) {
-        const QPointF point = at(m_point->x, m_point->y);
-        painter.setPen(QPen(GuideColour, 1, Qt::DashLine));
-        painter.drawLine(point, at(m_point->x, 0));
-        painter.drawLine(point, at(0, m_point->y));
-        const qreal radius = std::max(3.0, em / 4);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(PointColour);
-        painter.drawEllipse(point, radius, radius);
-        painter.setBrush(Qt::NoBrush);
-        const auto fits = [&](const QString& text) {
-            return metrics.horizontalAdvance(text) <= box.width() * 0.45;
-        };
-        const auto first = std::find_if(m_point->labels.begin(), m_point->labels.end(), fits);
-        const QString& label = first != m_point->labels.end() ? *first : m_point->labels.back();
-        drawLabel(painter, besideAnchor(metrics, label, point, radius + em / 4, box, drawn), label,
-                  PointColour);
-    }
-    painter.setPen(QPen(GridColour.darker(130), 0));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+// The point where the lines cut each other, its guides down to the axes, and its label: the
+// first of its labels that fits.
+void LinesPicture::markPoint(QPainter& painter, const QRectF& box, qreal em,
+                             const std::vector<QLineF>& segments,
+                             const PictureColours& colours) const {
+    const Mapping at{m_view, box};
+    const QPointF point = at(m_point->x, m_point->y);
+    // Level and upright, crisp as the grid, in their colour whole.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colours.guide, 1, Qt::DashLine));
+    painter.drawLine(point, at(m_point->x, 0));
+    painter.drawLine(point, at(0, m_point->y));
     painter.restore();
+    const qreal radius = std::max(ThinnestPoint, em * PointRadius);
+    painter.setPen(QPen(colours.paper, 1));
+    painter.setBrush(colours.point);
+    painter.drawEllipse(point, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    const QFontMetricsF metrics(painter.font());
+    const auto fits = [&](const QString& text) {
+        return metrics.horizontalAdvance(text) <= box.width() * LabelRoom;
+    };
+    const auto first = std::find_if(m_point->labels.begin(), m_point->labels.end(), fits);
+    const QString& label = first != m_point->labels.end() ? *first : m_point->labels.back();
+    drawLabel(painter, besideAnchor(metrics, label, point, radius + em * LabelGap, box, segments),
+              label, colours.point, colours.paper);
 }
 
 }  // namespace companion_window

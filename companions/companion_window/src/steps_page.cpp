@@ -145,6 +145,7 @@ QString StepsPage::spokenText(std::size_t item) const {
 }
 
 void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& palette) {
+    m_math.setColours(changeColours(palette));
     for (Item& item : m_items) {
         if (item.rect.bottom() < exposed.top()) continue;
         if (item.rect.top() > exposed.bottom()) break;
@@ -154,7 +155,7 @@ void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& p
             continue;
         }
         if (item.role == Role::Picture) {
-            m_lines->picture.paint(painter, item.rect, m_style.text);
+            m_lines->picture.paint(painter, item.rect, m_style.text, palette);
             continue;
         }
         const QRect shown = item.rect.intersected(exposed);

@@ -8,13 +8,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
+#include "focus_mark.h"
 #include "steps_accessible.h"
 
 namespace companion_window {
@@ -242,19 +242,15 @@ void StepsView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_page->layOut(width());
     m_page->paint(painter, event->rect(), palette());
-    if (!hasFocus() || !m_current) return;
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
-    // Drawn however the focus came: styles draw it only after a Tab unless told.
-    mark.state |= QStyle::State_KeyboardFocusChange;
-    mark.rect = focusMarkRect(*m_current);
-    mark.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    // Drawn however the focus came, where styles draw theirs only after a Tab.
+    if (hasFocus() && m_current)
+        drawFocusMark(painter, focusMarkRect(*m_current),
+                      focusMarkColour(palette(), {palette().color(QPalette::Base)}));
 }
 
 // Around the item's band, clear of the glyphs' antialiased edges.
 QRect StepsView::focusMarkRect(std::size_t item) const {
-    constexpr int Clearance = 2;
+    constexpr int Clearance = FocusMarkWidth;
     return m_page->rect(item).adjusted(-Clearance, -Clearance, Clearance, Clearance);
 }
 
@@ -358,12 +354,16 @@ void StepsView::bringIntoSight(const QRect& rect) {
         down->setValue(down->value() + shown.top());
     else if (shown.bottom() >= viewport->height())
         down->setValue(down->value() + shown.bottom() + 1 - viewport->height());
-    // Sideways only where the page is wider than its view, in a very large font.
+    // Sideways only where the page is wider than its view, in a very large font, and only to
+    // bring the item's start, where its lines are read from, into sight, or the whole of an item
+    // narrower than the view: an item wider than the view whose start is in sight leaves the page
+    // where it is, as otherwise each would move it, and the lines around lose their starts.
     QScrollBar* across = m_area->horizontalScrollBar();
-    if (shown.left() < 0 || shown.width() > viewport->width())
+    const int overflow = shown.right() + 1 - viewport->width();
+    if (shown.left() < 0 || shown.left() >= viewport->width())
         across->setValue(across->value() + shown.left());
-    else if (shown.right() >= viewport->width())
-        across->setValue(across->value() + shown.right() + 1 - viewport->width());
+    else if (overflow > 0 && shown.width() <= viewport->width())
+        across->setValue(across->value() + overflow);
 }
 
 void StepsView::showCurrent() {

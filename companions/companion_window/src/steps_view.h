@@ -4,8 +4,9 @@
 // view scrolls sideways on its own, by a bar under it, a horizontal wheel or Shift with the
 // wheel; the vertical wheel always goes to the window's page. The keyboard reads the page item
 // by item: headings, sentences and blocks are reached in turn with the arrows, Page Up and Page
-// Down, Home and End (or a click), the item reached framed by the style's focus mark and brought
-// into sight, and a screen reader told of it and given its spoken text (steps_accessible.h).
+// Down, Home and End (or a click), the item reached framed by a focus mark (focus_mark.h) and
+// brought into sight, and a screen reader told of it and given its spoken text
+// (steps_accessible.h).
 #pragma once
 
 #include <QWidget>

@@ -30,11 +30,13 @@
 #include "companion_window/wrapped_text.h"
 #include "desktop/qt_text.h"
 #include "desktop/scrolling_when_smaller.h"
+#include "field_focus_frame.h"
 #include "field_names.h"
 #include "length_guard.h"
 #include "notice_label.h"
 #include "page_zoom.h"
 #include "reader/coefficient_parser.h"
+#include "refusal_colours.h"
 #include "solver/solve.h"
 #include "steps_view.h"
 #include "wording/lines_text.h"
@@ -70,10 +72,6 @@ constexpr qreal HeadingScale = 1.2;
 constexpr QSize InitialSize{760, 680};
 // Room left on the screen for the window manager's title bar and borders.
 constexpr QSize FrameAllowance{16, 48};
-// Set on each field: a window's style sheet would style every widget made in the window, the
-// scroll bars the steps view makes as it shows a solution included, at many times the cost.
-constexpr const char* InvalidFieldStyle =
-    "QLineEdit[invalid=\"true\"] { border: 2px solid #c62828; background-color: #fdecea; }";
 
 // Enter presses a focused button, as Space does: a plain window, unlike a dialog, has no
 // default button to take it.
@@ -155,12 +153,14 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // at the width the page already has, and the page does not narrow under them.
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_steps->scrollsIn(m_page);
+    new FieldFocusFrame(m_content);
     new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) { setPageFont(zoomed); });
     frame->addWidget(m_page);
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));
     applyFonts();
+    applyColours();
 }
 
 void SystemWindow::applyFonts() {
@@ -176,10 +176,26 @@ void SystemWindow::applyFonts() {
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-00000/000")));
 }
 
-// The larger parts follow a font the desktop or the window sets later; the others inherit it.
+// A refused field's style sheet is set on each field: a window's style sheet would style every
+// widget made in the window, the scroll bars the steps view makes as it shows a solution
+// included, at many times the cost.
+void SystemWindow::applyColours() {
+    const RefusalColours colours = refusalColours(palette());
+    const QString style = refusedFieldStyle(colours);
+    for (QLineEdit* field : m_fields) {
+        if (field->styleSheet() != style) field->setStyleSheet(style);
+    }
+    QPalette reason;
+    reason.setColor(QPalette::WindowText, colours.reason);
+    m_error->setPalette(reason);
+}
+
+// The larger parts follow a font the desktop or the window sets later, and the colours of
+// refusals its palette; the others inherit both.
 void SystemWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) applyFonts();
+    if (event->type() == QEvent::PaletteChange) applyColours();
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
@@ -221,7 +237,6 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setValidator(new LengthGuard(
         [this, field](const QString& reason) { showFieldError(field, reason); }, field));
-    field->setStyleSheet(QString::fromUtf8(InvalidFieldStyle));
     connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
     connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
     m_fields.push_back(field);
@@ -256,7 +271,6 @@ void SystemWindow::createResultArea() {
     m_error = new NoticeLabel(m_content);
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
 
     m_answer = new WrappedText(QString(), m_content);
     m_answer->setObjectName(QStringLiteral("AnswerText"));

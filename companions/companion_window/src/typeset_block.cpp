@@ -1,6 +1,7 @@
 #include "companion_window/typeset_block.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "companion_window/contrast.h"
 #include "delimiters.h"
 
 namespace companion_window {
@@ -17,8 +19,14 @@ namespace {
 using wording::Formula;
 using wording::Piece;
 
-// The highlight of a changed equation.
-const QColor changedBackground(0xff, 0xf1, 0xc1);
+// The highlight of a changed equation is this much amber in the page's base: pale yellow on a
+// light page, dark olive on a dark one.
+const QColor HighlightTint(0xff, 0xc1, 0x07);
+constexpr double HighlightShare = 0.25;
+// The bar that marks a changed equation, the amber of its highlight deepened, in its font's em;
+// never thinner than two pixels, and clear of the first column, which begins a quarter em in.
+constexpr qreal BarWidth = 1.0 / 8;
+constexpr qreal ThinnestBar = 2;
 // Numerator and denominator are set a little smaller than the line they stand in.
 constexpr qreal FractionScale = 0.9;
 
@@ -246,6 +254,7 @@ SystemLayout layOutSystem(const wording::SystemBlock& block, const Typesetter& t
 struct BlockSetter {
     const Typesetter& typesetter;
     OperationPlace place;
+    const ChangeColours& colours;
 
     QSizeF operator()(const wording::SystemBlock& block) const {
         const qreal em = typesetter.em();
@@ -255,14 +264,17 @@ struct BlockSetter {
         QPainter* painter = typesetter.painter();
         if (!painter) return beside ? layout.sizes.beside : layout.sizes.under;
         for (const std::size_t row : block.changed) {
-            painter->fillRect(QRectF(0, grid.rowTop[row] - em / 8, grid.width + em / 2,
-                                     grid.rows[row].height() + em / 4),
-                              changedBackground);
+            const QRectF band(0, grid.rowTop[row] - em / 8, grid.width + em / 2,
+                              grid.rows[row].height() + em / 4);
+            painter->fillRect(band, colours.highlight);
+            painter->fillRect(
+                QRectF(band.topLeft(), QSizeF(std::max(ThinnestBar, em * BarWidth), band.height())),
+                colours.bar);
         }
         placeGrid(block.grid, grid, typesetter, {em / 4, 0});
         if (!block.changed.empty()) {
             painter->save();
-            painter->setPen(operationColour);
+            painter->setPen(colours.operation);
             typesetter.place(block.operation, beside ? layout.beside : layout.under);
             painter->restore();
         }
@@ -317,6 +329,17 @@ struct BlockSetter {
 
 }  // namespace
 
+ChangeColours changeColours(const QPalette& palette) {
+    const QColor page = palette.color(QPalette::Base);
+    const QColor highlight = withContrast(mixed(page, HighlightTint, HighlightShare),
+                                          {palette.color(QPalette::Text)}, TextContrast);
+    return {highlight, withContrast(HighlightTint, {highlight, page}, MarkContrast),
+            withContrast(operationColour, {page}, TextContrast)};
+}
+
+BlockTypesetter::BlockTypesetter(QFont font)
+    : m_font(std::move(font)), m_colours(changeColours(QGuiApplication::palette())) {}
+
 TypesetLevel& BlockTypesetter::level(std::size_t depth) {
     while (m_levels.size() <= depth) {
         QFont font = m_font;
@@ -337,14 +360,15 @@ BlockSizes BlockTypesetter::sizes(const wording::Block& block) {
     const Typesetter typesetter(*this, nullptr);
     if (const auto* system = std::get_if<wording::SystemBlock>(&block))
         return layOutSystem(*system, typesetter).sizes;
-    const QSizeF size = std::visit(BlockSetter{typesetter, OperationPlace::Beside}, block);
+    const QSizeF size =
+        std::visit(BlockSetter{typesetter, OperationPlace::Beside, m_colours}, block);
     return {size, size};
 }
 
 void BlockTypesetter::paint(const wording::Block& block, OperationPlace place, QPainter& painter,
                             const QRectF& exposed) {
     const Typesetter typesetter(*this, &painter, exposed);
-    std::visit(BlockSetter{typesetter, place}, block);
+    std::visit(BlockSetter{typesetter, place, m_colours}, block);
 }
 
 }  // namespace companion_window

@@ -3,9 +3,8 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
+#include "focus_mark.h"
 #include "wrapped_text_accessible.h"
 
 namespace companion_window {
@@ -63,13 +62,10 @@ void WrappedText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     m_lines->draw(painter, QPointF(0, 0), event->rect());
-    if (!hasFocus()) return;
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
-    // Drawn however the focus came: styles draw it only after a Tab unless told.
-    mark.state |= QStyle::State_KeyboardFocusChange;
-    mark.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    // Drawn however the focus came, where styles draw theirs only after a Tab.
+    if (hasFocus())
+        drawFocusMark(painter, rect(),
+                      focusMarkColour(palette(), {palette().color(QPalette::Window)}));
 }
 
 void WrappedText::focusInEvent(QFocusEvent* event) {

@@ -10,9 +10,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
+#include <QPalette>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -23,9 +26,24 @@ class QPainter;
 
 namespace companion_window {
 
+// The colours of the lines and the point on a light page.
 inline const QColor FirstLineColour{0x15, 0x65, 0xc0};
-inline const QColor SecondLineColour{0xd8, 0x43, 0x15};
+inline const QColor SecondLineColour{0xc4, 0x3e, 0x14};
 inline const QColor PointColour{0x21, 0x21, 0x21};
+
+// The picture's colours in a palette: on its base as paper, the grid faint, the texts and the
+// lines that carry names readable, the guides and the border seen; on a light page, the colours
+// above.
+struct PictureColours {
+    QColor paper;
+    QColor grid;
+    QColor axis;  // and the grid's numbers
+    QColor guide;
+    QColor border;
+    std::array<QColor, 2> lines;  // E₁'s, E₂'s
+    QColor point;
+};
+PictureColours pictureColours(const QPalette& palette);
 
 // The part of the plane a picture shows, y growing upwards.
 struct PlaneView {
@@ -48,8 +66,9 @@ public:
     bool drawable() const { return m_drawable; }
     const PlaneView& view() const { return m_view; }
     // Fills `box`, which should be of the picture's shape, with the view; `font` is that of the
-    // text around, of which its labels are a little smaller.
-    void paint(QPainter& painter, const QRectF& box, const QFont& font) const;
+    // text around, of which its labels are a little smaller, `palette` that of the page.
+    void paint(QPainter& painter, const QRectF& box, const QFont& font,
+               const QPalette& palette = QPalette()) const;
 
 private:
     struct Line {
@@ -65,7 +84,17 @@ private:
         QStringList labels;  // the first that fits is shown
     };
 
+    // The lines as drawn in the box, and the equation of each.
+    struct DrawnLines {
+        std::vector<QLineF> segments;
+        std::vector<std::size_t> rows;
+    };
+
     void chooseView();
+    DrawnLines drawLines(QPainter& painter, const QRectF& box, qreal em,
+                         const PictureColours& colours) const;
+    void markPoint(QPainter& painter, const QRectF& box, qreal em,
+                   const std::vector<QLineF>& segments, const PictureColours& colours) const;
 
     std::vector<Line> m_lines;
     std::optional<Point> m_point;

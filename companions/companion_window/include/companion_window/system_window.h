@@ -53,6 +53,8 @@ private:
     QLineEdit* createField(std::size_t equation, std::size_t column);
     // Sets each larger part's font from the window's.
     void applyFonts();
+    // Colours the refusals from the window's palette.
+    void applyColours();
     QLayout* createButtons();
     void createResultArea();
     void solve();

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRectF>
 #include <QSizeF>
 #include <cstddef>
@@ -20,8 +21,21 @@ class QPainter;
 
 namespace companion_window {
 
-// The colour of a system's operation, apart from the equations and their highlight.
+// The colour of a system's operation, apart from the equations and their highlight, as on a
+// light page; on others, as near it as keeps it readable.
 inline const QColor operationColour{0x00, 0x5f, 0x73};
+
+// How the equations an operation changed are marked: a highlight behind them, a bar at their
+// left, which marks them where colours are not told apart, and the operation in its colour.
+struct ChangeColours {
+    QColor highlight;
+    QColor bar;
+    QColor operation;
+};
+
+// For a block drawn in `palette`'s text on its base: that text readable on the highlight, the
+// operation readable on the base, the bar seen against both.
+ChangeColours changeColours(const QPalette& palette);
 
 // Where a system's operation is written: beside the first equation it changed, or under the
 // system, from its left end.
@@ -48,7 +62,10 @@ struct TypesetLevel {
 
 class BlockTypesetter {
 public:
-    explicit BlockTypesetter(QFont font) : m_font(std::move(font)) {}
+    explicit BlockTypesetter(QFont font);
+
+    // Those of the palette the blocks are drawn in; at first, the application's.
+    void setColours(const ChangeColours& colours) { m_colours = colours; }
 
     BlockSizes sizes(const wording::Block& block);
     // Draws `block` with its top left corner at the painter's origin; of its texts, only those
@@ -61,6 +78,7 @@ public:
 
 private:
     QFont m_font;
+    ChangeColours m_colours;
     std::deque<TypesetLevel> m_levels;  // a deque keeps each where it was as deeper ones come
 };
 

@@ -2,7 +2,7 @@
 // long fraction of thousands of digits is, anywhere inside it; so it never widens its window.
 // lines of the text are separated by "\n". Its height is computed once per width, which keeps
 // it quick to show and to resize. It takes the keyboard's focus while it has text, so that it
-// can be read, and shows the style's focus mark then.
+// can be read, and shows its focus mark then.
 #pragma once
 
 #include <QHash>
