@@ -361,7 +361,7 @@ private Q_SLOTS:
         // Well inside the time the cursor blinks after the paste.
         constexpr int BlinkingMilliseconds = 3000;
         const double start = processorSeconds();
-        QTest::qWait(BlinkingMilliseconds);
+        QTest::qWait(BlinkingMilliseconds);  // the time the processor is measured over
         const double busy = (processorSeconds() - start) / (BlinkingMilliseconds / 1000.0);
         std::printf("blinking over ten megabytes: %.2f %% of a processor\n", busy * 100);
         QVERIFY(QApplication::cursorFlashTime() > 0);
@@ -374,11 +374,12 @@ private Q_SLOTS:
     void idleWithMegabyteInFocusedField() {
         paste("Edit2", QString(Megabyte, '1'));
         QVERIFY(field("Edit2")->hasFocus());
-        QTest::qWait(static_cast<int>(CursorBlinkStopsAfter.count()) + 500);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::cursorFlashTime(), 0,
+                                  static_cast<int>(CursorBlinkStopsAfter.count()) + 5000);
 
         constexpr int IdleMilliseconds = 3000;
         const double start = processorSeconds();
-        QTest::qWait(IdleMilliseconds);
+        QTest::qWait(IdleMilliseconds);  // the time the processor is measured over
         const double busy = (processorSeconds() - start) / (IdleMilliseconds / 1000.0);
         std::printf("idle with a megabyte in the focused field: %.2f %% of a processor\n",
                     busy * 100);

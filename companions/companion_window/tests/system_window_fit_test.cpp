@@ -17,8 +17,10 @@
 #include <cstdint>
 
 #include "companion_window/system_window.h"
-#include "companion_window/wrapped_text.h"
+#include "companion_window_fixture.h"
 #include "long_digits.h"
+
+using namespace companion_window_fixture;
 
 class TestSystemWindowFit : public QObject {
     Q_OBJECT
@@ -36,8 +38,7 @@ private slots:
 // the rows below measure a window of a program already running.
 void TestSystemWindowFit::initTestCase() {
     companion_window::SystemWindow window(3);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(shownExposed(window));
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     for (qsizetype i = 0; i < fields.size(); ++i)
         fields[i]->setText(QString::number(i % 5 == 0 ? 2 : 1));
@@ -72,9 +73,7 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     QFETCH(int, length);
     QFETCH(int, presses);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::qWait(200);  // the window manager places and frames the window
+    QVERIFY(placedByTheWindowManager(window));
     const QRect available = window.screen()->availableGeometry();
     const QRect before = window.frameGeometry();
     QVERIFY2(available.contains(before), "the window opens outside the screen");
@@ -83,7 +82,7 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     for (qsizetype i = 0; i < fields.size(); ++i)
         fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
     fields.back()->setFocus();
-    QTest::qWait(50);        // the fields drawn with their texts, as they are while a student types
+    window.repaint();        // the fields drawn with their texts, as they are while a student types
     QList<double> answered;  // ms from Enter to the answer and its steps painted
     for (int press = 0; press < presses; ++press) {
         QElapsedTimer clock;
@@ -91,13 +90,16 @@ void TestSystemWindowFit::staysInsideTheScreen() {
         QTest::keyClick(fields.back(), Qt::Key_Return);
         QCoreApplication::processEvents();  // layout and paint of the answer
         answered << static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        QTest::qWait(press + 1 < presses ? 50 : 200);
+        // What the press left for later, the old steps' widgets among them, done before the
+        // next press is timed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     QString times;
     for (const double time : answered) times += QString::number(time, 'f', 1) + u' ';
     std::sort(answered.begin(), answered.end());
 
-    const QString answer = window.findChild<companion_window::WrappedText*>("AnswerText")->text();
+    const QString answer = answerOf(window);
     const QString error = window.findChild<QLabel*>("ErrorLabel")->text();
     QVERIFY2(!answer.isEmpty() || !error.isEmpty(), "Enter gave neither an answer nor a refusal");
     if (length == 30) QVERIFY(!answer.isEmpty());
@@ -123,15 +125,16 @@ void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow_data() {
 void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow() {
     QFETCH(int, unknowns);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::qWait(200);
+    QVERIFY(placedByTheWindowManager(window));
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     for (qsizetype i = 0; i < fields.size(); ++i)
         fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
     QTest::keyClick(fields.back(), Qt::Key_Return);
-    QTest::qWait(100);
-    QVERIFY(!window.findChild<companion_window::WrappedText*>("AnswerText")->text().isEmpty());
+    QVERIFY(!answerOf(window).isEmpty());
+    const auto* page = window.findChild<QScrollArea*>("Page");
+    const auto* steps = window.findChild<QWidget*>("StepsView");
+    // Once the page has laid out the steps of the answer.
+    QTRY_VERIFY(steps->height() > page->viewport()->height());
 
     QStringList scrolling;
     for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
@@ -139,14 +142,13 @@ void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow() {
     }
     QCOMPARE(scrolling, QStringList{QStringLiteral("Page")});
 
-    const auto* page = window.findChild<QScrollArea*>("Page");
-    const auto* steps = window.findChild<QWidget*>("StepsView");
-    QVERIFY(steps->height() > page->viewport()->height());
     page->verticalScrollBar()->setValue(steps->mapTo(page->widget(), QPoint(0, 0)).y());
-    QTest::qWait(50);
-    const QRect sight(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
-    const QRect stepsShown(steps->mapToGlobal(QPoint(0, 0)), steps->size());
-    QCOMPARE(stepsShown.intersected(sight).height(), sight.height());
+    const auto stepsInSight = [steps, &window] {
+        const QRect stepsShown(steps->mapToGlobal(QPoint(0, 0)), steps->size());
+        return stepsShown.intersected(sightOf(window)).height();
+    };
+    QTRY_COMPARE(stepsInSight(), sightOf(window).height());
+    const QRect sight = sightOf(window);
     qInfo("%s at scale %s: the steps take %d of %d px of the window's height",
           QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(), sight.height(),
           window.height());
@@ -163,9 +165,7 @@ void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
     QApplication::setFont(large);
     const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
     companion_window::SystemWindow window(3);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::qWait(200);
+    QVERIFY(placedByTheWindowManager(window));
     const QRect available = window.screen()->availableGeometry();
     QVERIFY(available.contains(window.frameGeometry()));
 

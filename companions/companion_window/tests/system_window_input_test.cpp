@@ -16,9 +16,11 @@
 #include <random>
 
 #include "companion_window/system_window.h"
-#include "companion_window/wrapped_text.h"
+#include "companion_window_fixture.h"
 #include "reader/coefficient_parser.h"
 #include "test_support/process_usage.h"
+
+using namespace companion_window_fixture;
 
 namespace {
 
@@ -116,8 +118,7 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
     QFETCH(bool, entersTheField);
     QFETCH(QString, message);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(shownActive(window));
     auto* edit = window.findChild<QLineEdit*>(field);
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("5"));
@@ -137,7 +138,7 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
     QCOMPARE("Confira o campo \"" + edit->accessibleName() + "\". " + edit->accessibleDescription(),
              message);
     QVERIFY(edit->hasFocus());
-    QVERIFY(window.findChild<companion_window::WrappedText*>("AnswerText")->text().isEmpty());
+    QVERIFY(answerOf(window).isEmpty());
 }
 
 // Ten million characters come into a field by the paste key, by Qt's own menu, or dropped; each
@@ -150,8 +151,7 @@ void TestSystemWindowInput::everyWayInRefusesTheSameText_data() {
 void TestSystemWindowInput::everyWayInRefusesTheSameText() {
     QFETCH(QString, way);
     companion_window::SystemWindow window(2);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(shownActive(window));
     auto* edit = window.findChild<QLineEdit*>(QStringLiteral("Equation1X"));
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("5"));
@@ -213,8 +213,7 @@ void TestSystemWindowInput::fullSystemAnswers() {
     QFETCH(QString, shape);
     QFETCH(qsizetype, digits);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(shownActive(window));
     std::mt19937 random(20261218);
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), unknowns * (unknowns + 1));
@@ -234,9 +233,7 @@ void TestSystemWindowInput::fullSystemAnswers() {
     const auto elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     qInfo("%s in every field: answered and painted in %.1f ms", QTest::currentDataTag(), elapsed);
     QVERIFY(window.findChild<QLabel*>("ErrorLabel")->text().isEmpty());
-    QVERIFY(window.findChild<companion_window::WrappedText*>("AnswerText")
-                ->text()
-                .startsWith(QStringLiteral("Sistema possível e determinado")));
+    QVERIFY(answerOf(window).startsWith(QStringLiteral("Sistema possível e determinado")));
 }
 
 QTEST_MAIN(TestSystemWindowInput)
