@@ -756,9 +756,9 @@ void TestSystemWindow::everyPartFollowsTheFont() {
     window.setFont(larger);
     QCoreApplication::processEvents();
 
-    for (const char* larger : {"Equation1X", "Equation1XLetter", "AnswerText", "HeadingLabel"}) {
-        const QWidget* part = window.findChild<QWidget*>(larger);
-        QVERIFY2(part->font().pointSizeF() > window.font().pointSizeF(), larger);
+    for (const char* name : {"Equation1X", "Equation1XLetter", "AnswerText", "HeadingLabel"}) {
+        const QWidget* part = window.findChild<QWidget*>(name);
+        QVERIFY2(part->font().pointSizeF() > window.font().pointSizeF(), name);
     }
     const QLineEdit* field = window.findChild<QLineEdit*>("Equation1X");
     QVERIFY(field->width() > field->fontMetrics().horizontalAdvance(QStringLiteral("-0000/000")));
