@@ -4,7 +4,13 @@
 # coverage, whose main only the fuzz targets bring; elsewhere on Linux, the hardening Debian
 # builds its own packages with (dpkg-buildflags, hardening=+all).
 add_library(quizmara_options INTERFACE)
-target_compile_options(quizmara_options INTERFACE -Wall -Wextra -Wconversion -Wsign-conversion)
+# GCC (MinGW's too) and clang both know every one of these; C++ only, as windres takes no -W.
+set(quizmara_warnings -Wall -Wextra -Wconversion -Wsign-conversion
+    -Wshadow -Wpedantic -Wold-style-cast -Wextra-semi)
+target_compile_options(quizmara_options INTERFACE
+    "$<$<COMPILE_LANGUAGE:CXX>:${quizmara_warnings}>")
+# -Wpedantic holds every target to the standard the tree is written in, not the compiler's default.
+target_compile_features(quizmara_options INTERFACE cxx_std_20)
 
 set(quizmara_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)

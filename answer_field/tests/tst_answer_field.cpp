@@ -144,7 +144,7 @@ Composing committing(const QString& commit, int replaceFrom = 0, int replaceLeng
 
 Composing selecting(int fromCursor, int length) {
     Composing step;
-    step.selection = QPair(fromCursor, length);
+    step.selection = QPair<int, int>(fromCursor, length);
     return step;
 }
 
@@ -288,8 +288,8 @@ private Q_SLOTS:
         QLineEdit* line = beside.line;
         AnswerField* field = beside.field;
         // Neither shows a cursor, whose blinking no picture may depend on.
-        if (QWidget* focused = QApplication::focusWidget()) {
-            focused->clearFocus();
+        if (QWidget* focusWidget = QApplication::focusWidget()) {
+            focusWidget->clearFocus();
         }
         line->setText(text);
         field->setText(text);
@@ -652,7 +652,7 @@ private Q_SLOTS:
             const int forward = static_cast<int>(edit.cursorPosition());
             edit.setCursorPosition(3);
             QTest::keySequence(&edit, QKeySequence::MoveToPreviousWord);
-            return QPair(forward, static_cast<int>(edit.cursorPosition()));
+            return QPair<int, int>(forward, static_cast<int>(edit.cursorPosition()));
         };
         for (const char16_t c : characters) {
             const QString text = u'a' + QString(QChar(c)) + u'a';
@@ -1340,7 +1340,7 @@ private Q_SLOTS:
         int start = -1;
         int end = -1;
         text->selection(0, &start, &end);
-        QCOMPARE(QPair(start, end), QPair(0, 2));
+        QCOMPARE(std::pair(start, end), std::pair(0, 2));
         const QRect first = text->characterRect(0);
         QVERIFY(QRect(m_field->mapToGlobal(QPoint(0, 0)), m_field->size()).contains(first));
         QCOMPARE(text->offsetAtPoint(first.center() + QPoint(first.width() / 4, 0)), 1);

@@ -8,8 +8,9 @@
 namespace checking {
 namespace {
 
-// Holds a product of two significands, or a quotient with the bits that round it, exactly.
-using Wide = unsigned __int128;
+// Holds a product of two significands, or a quotient with the bits that round it, exactly. A
+// GCC and clang extension, which __extension__ tells -Wpedantic is meant.
+__extension__ typedef unsigned __int128 Wide;
 constexpr int WideBits = 128;
 constexpr int Bits = WorkingValue::SignificandBits;
 

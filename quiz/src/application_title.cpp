@@ -4,9 +4,9 @@
 
 namespace quiz {
 
-QString ApplicationTitle(const QString& programPath, std::u16string_view directorySeparators) {
+QString ApplicationTitle(const QString& programPath, std::u16string_view separators) {
     qsizetype lastSeparator = -1;
-    for (const char16_t separator : directorySeparators) {
+    for (const char16_t separator : separators) {
         lastSeparator = std::max(lastSeparator, programPath.lastIndexOf(QChar(separator)));
     }
     QString name = programPath.mid(lastSeparator + 1);

@@ -260,9 +260,9 @@ TEST_P(CoefficientLength, IsBounded) {
 const std::string ones(reader::MaxCoefficientDigits, '1');
 const std::string spaces(reader::MaxCoefficientLength - 2, ' ');
 const std::string NoBreakSpaces = [] {
-    std::string spaces;
-    for (std::size_t i = 0; i + 2 < reader::MaxCoefficientLength; ++i) spaces += "\xC2\xA0";
-    return spaces;
+    std::string text;
+    for (std::size_t i = 0; i + 2 < reader::MaxCoefficientLength; ++i) text += "\xC2\xA0";
+    return text;
 }();
 
 INSTANTIATE_TEST_SUITE_P(

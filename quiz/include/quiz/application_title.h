@@ -1,5 +1,5 @@
 // The title every box of the quiz bears, from the running program's path: the file name without
-// its directory (cut at the last of directorySeparators, the platform's by default), without
+// its directory (cut at the last of separators, the platform's by default), without
 // everything from its first full stop on, and with every character after the first in lower case.
 // "C:\QUIZ\QUIZMARA.EXE" gives "Quizmara" on Windows; "/opt/Quiz\Mara" gives "Quiz\mara" on Linux.
 #pragma once
@@ -12,6 +12,6 @@
 namespace quiz {
 
 QString ApplicationTitle(const QString& programPath,
-                         std::u16string_view directorySeparators = desktop::directorySeparators());
+                         std::u16string_view separators = desktop::directorySeparators());
 
 }  // namespace quiz
