@@ -123,6 +123,10 @@ void TForm1::Trivalo1Click() {
 
 void TForm1::buildComponents() {
     auto* client = new QWidget;
+    // Its own font, as the window's reaches no widget added after it was set: a font a desktop's
+    // theme gives a kind of widget (qt6ct gives labels its general font) would replace the
+    // design's in the captions and the fields.
+    client->setFont(font());
     setCentralWidget(desktop::scrollingWhenSmaller(client));
     std::vector<QWidget*> keyboardOrder;
     for (const Component& entry : Form1Design) {
