@@ -118,8 +118,9 @@ int main(int argc, char* argv[]) {
     if (qgetenv("QT_QPA_PLATFORMTHEME") == "qt6ct" &&
         QApplication::font().pointSize() != ThemeFontPointSize) {
         std::fprintf(stderr,
-                     "Skipped: the qt6ct platform theme did not load "
-                     "(tools/ensure-packages test installs qt6ct)\n");
+                     "Skipped: no qt6ct platform theme gave the application its %d-point font "
+                     "(tools/ensure-packages test installs qt6ct)\n",
+                     ThemeFontPointSize);
         return 77;
     }
     quiz::setUpApplication(application, fontConfiguration);
