@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "desktop/qt_text.h"
+#include "form_zoom.h"
 
 namespace quiz {
 
@@ -24,6 +25,7 @@ void ShowErrorBox(QWidget* parent, const checking::AnswerError& error) {
     box.setTextFormat(Qt::PlainText);
     // The standard box's OK is a plain caption; some desktop themes would add a check mark.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    zoomFonts(box, zoomFactorOf(parent));
     box.exec();
 }
 

@@ -1,10 +1,13 @@
 #include "quiz/form1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QWheelEvent>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "checking/problem_set.h"
 #include "desktop/qt_text.h"
 #include "desktop/scrolling_when_smaller.h"
+#include "form_zoom.h"
 #include "quiz/captions.h"
 #include "quiz/companion_launch.h"
 #include "quiz/error_display.h"
@@ -27,6 +31,19 @@ namespace {
 
 QRect toQRect(const Bounds& bounds) {
     return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+// Edges grown rather than sizes, so that parts the design sets side by side stay so.
+QRect zoomedRect(const Bounds& bounds, qreal factor) {
+    const auto at = [factor](int designed) { return qRound(designed * factor); };
+    return QRect(QPoint(at(bounds.left), at(bounds.top)),
+                 QPoint(at(bounds.left + bounds.width) - 1, at(bounds.top + bounds.height) - 1));
+}
+
+// The client scrolls when the screen is smaller than the parts placed on it.
+void fitToComponents(QWidget& client) {
+    const QRect extent = client.childrenRect();
+    client.setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 QLabel* newLabel(QWidget* client, const Component& component) {
@@ -123,7 +140,13 @@ void TForm1::Trivalo1Click() {
 
 void TForm1::buildComponents() {
     auto* client = new QWidget;
-    setCentralWidget(desktop::scrollingWhenSmaller(client));
+    // Its own font, as the window's reaches no widget added after it was set: a font a desktop's
+    // theme gives a kind of widget (qt6ct gives labels its general font) would replace the
+    // design's in the captions and the fields.
+    client->setFont(font());
+    QScrollArea* area = desktop::scrollingWhenSmaller(client);
+    area->viewport()->installEventFilter(this);
+    setCentralWidget(area);
     std::vector<QWidget*> keyboardOrder;
     for (const Component& entry : Form1Design) {
         addComponent(client, entry);
@@ -139,8 +162,93 @@ void TForm1::buildComponents() {
     for (const checking::Problem& problem : checking::ProblemSet) {
         describeForScreenReaders(problem);
     }
-    const QRect extent = client->childrenRect();
-    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    fitToComponents(*client);
+}
+
+// A key press the focused part leaves to the window asks first whether a shortcut may take it;
+// a zoom key added then takes this very press.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !m_zoomKeysAdded) {
+        addZoomKeys(*this);
+        m_zoomKeysAdded = true;
+    }
+    return QMainWindow::event(event);
+}
+
+// Ctrl with the wheel over the client zooms; the wheel alone scrolls it.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!wheel->modifiers().testFlag(Qt::ControlModifier)) {
+        return false;
+    }
+    m_wheelTurned += wheel->angleDelta().y();
+    const int notches = takeWholeNotches(m_wheelTurned);
+    if (notches != 0) {
+        setZoomPercent(zoomStep(m_zoomPercent, notches));
+    }
+    return true;
+}
+
+void TForm1::setZoomPercent(int percent) {
+    if (percent == m_zoomPercent) {
+        return;
+    }
+    m_zoomPercent = percent;
+    const qreal factor = percent / 100.0;
+    const QFont font = zoomedFont(designFont(DesignFontPixelSize), factor);
+    // The window's font reaches the menu bar; the client keeps one of its own.
+    setFont(font);
+    QWidget* client = static_cast<QScrollArea*>(centralWidget())->widget();
+    client->setFont(font);
+    for (const Component& entry : Form1Design) {
+        placeZoomed(entry, factor);
+    }
+    fitToComponents(*client);
+    keepFocusInView();
+}
+
+void TForm1::placeZoomed(const Component& entry, qreal factor) {
+    switch (entry.kind) {
+        case Kind::Label: {
+            auto* label = component<QLabel>(entry.name);
+            const int designSize =
+                entry.name == checking::Heading.label ? HeadingFontPixelSize : DesignFontPixelSize;
+            label->setFont(zoomedFont(designFont(designSize), factor));
+            label->move(zoomedRect(entry.bounds, factor).topLeft());
+            label->resize(label->sizeHint());
+            break;
+        }
+        case Kind::Edit:
+        case Kind::Button:
+            component<QWidget>(entry.name)->setGeometry(zoomedRect(entry.bounds, factor));
+            break;
+        // A menu is a window of its own, in the desktop's menu font, grown as the form is.
+        case Kind::Menu: {
+            auto* menu = component<QMenu>(entry.name);
+            menu->setFont(QFont());
+            if (factor != 1.0) {
+                menu->setFont(zoomedFont(menu->font(), factor));
+            }
+            break;
+        }
+        case Kind::MenuBar:
+        case Kind::MenuItem:
+            break;
+    }
+}
+
+// The part the student was at stays in sight once the client has its new size.
+void TForm1::keepFocusInView() {
+    auto* area = static_cast<QScrollArea*>(centralWidget());
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !area->widget()->isAncestorOf(focused)) {
+        return;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    area->ensureWidgetVisible(focused);
 }
 
 void TForm1::addComponent(QWidget* client, const Component& entry) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "desktop/frame_margins.h"
+#include "form_zoom.h"
 
 namespace quiz {
 namespace {
@@ -58,8 +59,9 @@ QAccessibleInterface* verdictBoxInterface(const QString&, QObject* object) {
 
 // Sized by the text's own wrapping rather than QLabel's, which narrows short texts to look
 // balanced and would break a one-line verdict in two.
-QLabel* messageLabel(const QString& message, int wrapWidth) {
+QLabel* messageLabel(const QString& message, int wrapWidth, qreal zoom) {
     auto* label = new QLabel(message);
+    zoomFonts(*label, zoom);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
@@ -121,8 +123,11 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
     box.setWindowTitle(QCoreApplication::applicationName());
     auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(messageLabel(message, screenArea.width() / 2));
+    // In the window's zoom, wrapped at the same width.
+    const qreal zoom = zoomFactorOf(parent);
+    layout->addWidget(messageLabel(message, screenArea.width() / 2, zoom));
     auto* ok = new QPushButton(QStringLiteral("OK"));
+    zoomFonts(*ok, zoom);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
