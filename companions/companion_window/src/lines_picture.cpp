@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -312,6 +313,14 @@ void nameLines(QPainter& painter, const std::vector<QLineF>& segments,
 
 }  // namespace
 
+QString pointLabel(const mpq_class& x, const mpq_class& y, const QFontMetricsF& metrics,
+                   qreal room) {
+    const QStringList labels = pointLabels(x, y);
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; };
+    const auto first = std::find_if(labels.begin(), labels.end(), fits);
+    return first != labels.end() ? *first : labels.back();
+}
+
 PictureColours pictureColours(const QPalette& palette) {
     const QColor paper = palette.color(QPalette::Base);
     const auto text = [&paper](const QColor& tint) {
@@ -341,7 +350,7 @@ LinesPicture::LinesPicture(const solver::Matrix& system, const solver::Solution&
     if (solution.kind == solver::SolutionKind::Unique) {
         const mpq_class& x = solution.values[0];
         const mpq_class& y = solution.values[1];
-        m_point = Point{x.get_d(), y.get_d(), pointLabels(x, y)};
+        m_point = Point{x, y, x.get_d(), y.get_d()};
     }
     m_coincide = solution.kind == solver::SolutionKind::Infinite && m_lines.size() == 2;
     chooseView();
@@ -454,11 +463,8 @@ void LinesPicture::markPoint(QPainter& painter, const QRectF& box, qreal em,
     painter.drawEllipse(point, radius, radius);
     painter.setBrush(Qt::NoBrush);
     const QFontMetricsF metrics(painter.font());
-    const auto fits = [&](const QString& text) {
-        return metrics.horizontalAdvance(text) <= box.width() * LabelRoom;
-    };
-    const auto first = std::find_if(m_point->labels.begin(), m_point->labels.end(), fits);
-    const QString& label = first != m_point->labels.end() ? *first : m_point->labels.back();
+    const QString label =
+        pointLabel(m_point->exactX, m_point->exactY, metrics, box.width() * LabelRoom);
     drawLabel(painter, besideAnchor(metrics, label, point, radius + em * LabelGap, box, segments),
               label, colours.point, colours.paper);
 }

@@ -126,7 +126,11 @@ class TestLinesPicture : public QObject {
 private slots:
     void linesPassThroughTheirPoints_data();
     void linesPassThroughTheirPoints();
+    void linesParallelToAnAxis_data();
+    void linesParallelToAnAxis();
     void nothingToDraw();
+    void pointLabelMarksWhatIsRounded_data();
+    void pointLabelMarksWhatIsRounded();
 };
 
 void TestLinesPicture::linesPassThroughTheirPoints_data() {
@@ -158,8 +162,11 @@ void TestLinesPicture::linesPassThroughTheirPoints() {
     const solver::Matrix system = matrix(rows);
     const solver::Solution solution = solver::solveSystem(system);
     const Drawing drawing = drawn(system, scale);
+    const auto isLine = [](const solver::Row& equation) {
+        return equation[0] != 0 || equation[1] != 0;
+    };
     const bool coincide =
-        solution.kind == solver::SolutionKind::Infinite && system[0][0] != 0 && system[1][1] != 0;
+        solution.kind == solver::SolutionKind::Infinite && isLine(system[0]) && isLine(system[1]);
 
     std::optional<QPointF> point;
     if (solution.kind == solver::SolutionKind::Unique) {
@@ -211,6 +218,34 @@ void TestLinesPicture::linesPassThroughTheirPoints() {
     QVERIFY(tried > 10);
 }
 
+// Equations missing an unknown, upright lines x = c and level ones y = c, checked as any other.
+void TestLinesPicture::linesParallelToAnAxis_data() {
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<int>("scale");
+    struct Case {
+        const char* name;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"x = 3 and y = 2", {{"1", "0", "3"}, {"0", "1", "2"}}},
+        {"-y = 4 and x = -2", {{"0", "-1", "4"}, {"1", "0", "-2"}}},
+        {"parallel upright", {{"1", "0", "3"}, {"2", "0", "-1"}}},
+        {"parallel level", {{"0", "1", "2"}, {"0", "3", "-3"}}},
+        {"coincident upright", {{"1", "0", "3"}, {"2", "0", "6"}}},
+        {"coincident level", {{"0", "1", "2"}, {"0", "3", "6"}}},
+        {"x = 3 and 0 = 0", {{"1", "0", "3"}, {"0", "0", "0"}}},
+        {"0 = 0 and 2y = 5", {{"0", "0", "0"}, {"0", "2", "5"}}},
+    };
+    for (const Case& row : cases) {
+        for (const int scale : {1, 2})
+            QTest::addRow("%s, scale %d", row.name, scale) << row.rows << scale;
+    }
+}
+
+void TestLinesPicture::linesParallelToAnAxis() {
+    linesPassThroughTheirPoints();
+}
+
 // Neither equation a line, or a point farther than a drawing can reach: nothing to draw.
 void TestLinesPicture::nothingToDraw() {
     const std::string far = "1" + std::string(400, '0');
@@ -219,6 +254,43 @@ void TestLinesPicture::nothingToDraw() {
         const solver::Matrix system = matrix(rows);
         QVERIFY(!companion_window::LinesPicture(system, solver::solveSystem(system)).drawable());
     }
+}
+
+void TestLinesPicture::pointLabelMarksWhatIsRounded_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("label");
+    // The room left is the width of `label`: any label before it in the order is wider.
+    QTest::newRow("whole numbers") << "2"
+                                   << "-1"
+                                   << "(2, −1)";
+    QTest::newRow("fractions") << "113/16"
+                               << "5/32"
+                               << "(113/16, 5/32)";
+    QTest::newRow("exact decimals") << "1234567/10000"
+                                    << "-1/8"
+                                    << "(123,4567; −0,125)";
+    QTest::newRow("x rounded, y exact") << "1234567/999999"
+                                        << "1/2"
+                                        << "≈ (1,234568; 0,5)";
+    QTest::newRow("x exact, y rounded") << "-1/2"
+                                        << "1000000/999999"
+                                        << "≈ (−0,5; 1,000001)";
+    QTest::newRow("in a few figures") << "12345678901/7"
+                                      << "1/7000001"
+                                      << "≈ (1,76·10⁹; 1,43·10⁻⁷)";
+}
+
+// The label says "≈" where a coordinate shown is rounded, and only there.
+void TestLinesPicture::pointLabelMarksWhatIsRounded() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, label);
+    const QFontMetricsF metrics(QApplication::font());
+    const QString shown =
+        companion_window::pointLabel(rational(x.toStdString()), rational(y.toStdString()), metrics,
+                                     metrics.horizontalAdvance(label));
+    QCOMPARE(shown, label);
 }
 
 QTEST_MAIN(TestLinesPicture)

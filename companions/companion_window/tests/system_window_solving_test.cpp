@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 #include <cstddef>
 
 #include "companion_window/lines_picture.h"
@@ -34,8 +35,12 @@ private slots:
     void invalidFieldStopsTheSolving();
     void clearEmptiesEverything();
     void refusalIsAnnouncedOnEveryEnter();
+    void firstRefusedFieldTakesTheFocus_data();
+    void firstRefusedFieldTakesTheFocus();
     void twoEquationsEndWithTheirLines_data();
     void twoEquationsEndWithTheirLines();
+    void linesParallelToAnAxisAreShownAndSaid_data();
+    void linesParallelToAnAxisAreShownAndSaid();
 };
 
 void TestSystemWindowSolving::namesItself_data() {
@@ -302,6 +307,52 @@ void TestSystemWindowSolving::refusalIsAnnouncedOnEveryEnter() {
                             "não faz parte de um número."));
 }
 
+void TestSystemWindowSolving::firstRefusedFieldTakesTheFocus_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QList<int>>("refused");  // in keyboard order
+    QTest::addColumn<int>("enterIn");
+    QTest::newRow("bivalo, one row") << 2 << QList<int>{0, 2} << 5;
+    QTest::newRow("bivalo, a row apart, Enter in the second") << 2 << QList<int>{1, 3} << 3;
+    QTest::newRow("bivalo, first and last") << 2 << QList<int>{0, 5} << 5;
+    QTest::newRow("trivalo, three rows") << 3 << QList<int>{2, 4, 11} << 11;
+}
+
+// Of several refused fields the first in keyboard order takes the focus, its text selected; each
+// put right in turn, the next Enter sends the student to the next one.
+void TestSystemWindowSolving::firstRefusedFieldTakesTheFocus() {
+    QFETCH(int, unknowns);
+    QFETCH(QList<int>, refused);
+    QFETCH(int, enterIn);
+    companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
+    QVERIFY(shownActive(window));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    QStringList texts;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        texts << (refused.contains(static_cast<int>(i)) ? QStringLiteral("3a")
+                                                        : QString::number(i + 1));
+    typeSystem(fields, texts);
+    const auto* notice = window.findChild<QLabel*>("ErrorLabel");
+
+    for (qsizetype next = 0; next < refused.size(); ++next) {
+        QTest::keyClick(fields[enterIn], Qt::Key_Return);
+        QLineEdit* first = fields[refused[next]];
+        QTRY_VERIFY(first->hasFocus());
+        QCOMPARE(first->selectedText(), QStringLiteral("3a"));
+        // Every field still refused is marked and named, in keyboard order.
+        qsizetype named = -1;
+        for (qsizetype later = next; later < refused.size(); ++later) {
+            QLineEdit* field = fields[refused[later]];
+            QVERIFY(field->property("invalid").toBool());
+            const qsizetype at = notice->text().indexOf(field->accessibleName());
+            QVERIFY2(at > named, qPrintable(notice->text()));
+            named = at;
+        }
+        QTest::keyClicks(first, QStringLiteral("1"));
+    }
+    QTest::keyClick(fields[enterIn], Qt::Key_Return);
+    QVERIFY(!answerOf(window).isEmpty());
+}
+
 void TestSystemWindowSolving::twoEquationsEndWithTheirLines_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("sentence");
@@ -363,6 +414,79 @@ void TestSystemWindowSolving::twoEquationsEndWithTheirLines() {
     };
     QVERIFY(holds(companion_window::FirstLineColour));
     QVERIFY(holds(companion_window::SecondLineColour));
+}
+
+void TestSystemWindowSolving::linesParallelToAnAxisAreShownAndSaid_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("spoken");    // the sentence's words that matter
+    QTest::addColumn<QStringList>("pictured");  // the picture's
+    QTest::newRow("x = 3 cuts y = 2")
+        << QStringList{"1", "0", "3", "0", "1", "2"} << "As retas se cortam no ponto (3, 2)."
+        << QStringList{"abscissa 3", "ordenada 2"}
+        << QStringList{"x igual a 3", "y igual a 2", "ponto em que se cortam"};
+    QTest::newRow("empty fields: -y = 4 cuts 2x = -3")
+        << QStringList{"", "-1", "4", "2", "", "-3"} << "As retas se cortam no ponto (−3/2, −4)."
+        << QStringList{"abscissa menos 3 sobre 2", "ordenada menos 4"}
+        << QStringList{"menos y igual a 4", "2 x igual a menos 3"};
+    QTest::newRow("parallel x = 3 and 2x = -1")
+        << QStringList{"1", "", "3", "2", "", "-1"} << "As retas são paralelas: não há ponto comum."
+        << QStringList{"paralelas"} << QStringList{"x igual a 3", "2 x igual a menos 1"};
+}
+
+// An equation missing an unknown is an upright or a level line: said by the sentence under the
+// picture and in its description, and drawn as a column or a row of the line's colour.
+void TestSystemWindowSolving::linesParallelToAnAxisAreShownAndSaid() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, spoken);
+    QFETCH(QStringList, pictured);
+    companion_window::SystemWindow window(2);
+    QVERIFY(shownExposed(window));
+    typeSystem(fieldsOf(window, 2), texts);
+    QTest::keyClick(fieldsOf(window, 2).back(), Qt::Key_Return);
+
+    QVERIFY(copied(window).endsWith(QStringLiteral("\n\nInterpretação geométrica\n\n") + sentence +
+                                    u'\n'));
+    const QList<QAccessibleInterface*> items = stepItems(window);
+    QAccessibleInterface* picture = items.back();
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    const QString said = items[items.size() - 2]->text(QAccessible::Name);
+    for (const QString& words : spoken) QVERIFY2(said.contains(words), qPrintable(said));
+    const QString described = picture->text(QAccessible::Name);
+    for (const QString& words : pictured)
+        QVERIFY2(described.contains(words), qPrintable(described));
+
+    QScrollBar* page = pageOf(window)->verticalScrollBar();
+    page->setValue(page->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(sightOf(window).contains(picture->rect()));
+    const QImage shown = window.grab().toImage();
+    const QRect inWindow(window.mapFromGlobal(picture->rect().topLeft()), picture->rect().size());
+    // The share of the column, or row, of the picture that holds most pixels of `colour`.
+    const auto fullest = [&shown, &inWindow](const QColor& colour, bool upright) {
+        const int across = upright ? inWindow.width() : inWindow.height();
+        const int along = upright ? inWindow.height() : inWindow.width();
+        int most = 0;
+        for (int line = 0; line < across; ++line) {
+            int count = 0;
+            for (int step = 0; step < along; ++step) {
+                const QPoint pixel =
+                    inWindow.topLeft() + (upright ? QPoint(line, step) : QPoint(step, line));
+                count += shown.pixelColor(pixel) == colour ? 1 : 0;
+            }
+            most = std::max(most, count);
+        }
+        return static_cast<double>(most) / along;
+    };
+    const QColor colours[] = {companion_window::FirstLineColour,
+                              companion_window::SecondLineColour};
+    for (int row = 0; row < 2; ++row) {
+        const bool upright = texts[3 * row + 1].isEmpty() || texts[3 * row + 1] == u'0';
+        // Across the picture, but where the point's mark, its label or a name stands over it.
+        QVERIFY2(fullest(colours[row], upright) > 0.5, qPrintable(QString::number(row)));
+        QVERIFY2(fullest(colours[row], !upright) < 0.1, qPrintable(QString::number(row)));
+    }
 }
 
 QTEST_MAIN(TestSystemWindowSolving)

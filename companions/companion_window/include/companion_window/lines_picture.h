@@ -8,13 +8,15 @@
 // drawn. Drawn with QPainter, in any box of the picture's shape, at any scale.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPalette>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -44,6 +46,12 @@ struct PictureColours {
     QColor point;
 };
 PictureColours pictureColours(const QPalette& palette);
+
+// The label of the point (x, y) as a picture shows it where `room` pixels of text in `metrics`
+// are left for it: its exact fractions, or, where they are too wide, their decimals, "≈" before
+// them where one is rounded, or the decimals in a few figures.
+QString pointLabel(const mpq_class& x, const mpq_class& y, const QFontMetricsF& metrics,
+                   qreal room);
 
 // The part of the plane a picture shows, y growing upwards.
 struct PlaneView {
@@ -79,9 +87,10 @@ private:
         double c;
     };
     struct Point {
+        mpq_class exactX;
+        mpq_class exactY;
         double x;
         double y;
-        QStringList labels;  // the first that fits is shown
     };
 
     // The lines as drawn in the box, and the equation of each.
