@@ -1,3 +1,4 @@
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,39 @@ namespace {
 
 // The subscript digits "₀" to "₉" are U+2080 to U+2089: these three bytes, the last from 0x80.
 constexpr std::string_view SubscriptLead = "\xE2\x82";
+
+struct MarkName {
+    std::string_view mark;
+    std::string_view words;
+};
+
+// A mark quoted on its own, as a refused field's reason names the character it cannot read, is
+// said by its name: left out, the hearer would not know which.
+constexpr std::array<MarkName, 13> QuotedMarks{{
+    {"(", "abre parênteses"},
+    {")", "fecha parênteses"},
+    {":", "dois pontos"},
+    {";", "ponto e vírgula"},
+    {"-", "hífen"},
+    {"\"", "aspas"},
+    {"[", "abre colchetes"},
+    {"]", "fecha colchetes"},
+    {"{", "abre chaves"},
+    {"}", "fecha chaves"},
+    {"|", "barra vertical"},
+    {"–", "traço"},
+    {"—", "travessão"},
+}};
+
+// The quoted mark `text` opens with, or nullptr.
+const MarkName* quotedMark(std::string_view text) {
+    for (const MarkName& entry : QuotedMarks) {
+        if (text.size() >= entry.mark.size() + 2 && text[0] == '"' &&
+            text.substr(1).starts_with(entry.mark) && text[1 + entry.mark.size()] == '"')
+            return &entry;
+    }
+    return nullptr;
+}
 
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -87,6 +121,9 @@ std::string speakable(std::string_view text) {
         } else if (rest.front() == ';' || rest.front() == '(' || rest.front() == ')') {
             spoken.pause();
             ++i;
+        } else if (const MarkName* quoted = quotedMark(rest)) {
+            spoken.add(quoted->words);
+            i += quoted->mark.size() + 2;
         } else if (rest.front() == '"') {
             ++i;
         } else if (rest.front() == '-') {

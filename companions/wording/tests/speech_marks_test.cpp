@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Confira o campo \"Equação 1, termo independente\". O sinal de + ou - só pode vir",
             "Confira o campo Equação 1, termo independente. O sinal de + ou menos só pode vir"},
         MarkCase{"frações (3/4, -7/2)", "frações, 3/4, menos 7/2"},
+        // a mark quoted on its own is the character a reason names: said by its name
+        MarkCase{"O caractere \"(\" não faz parte de um número.",
+                 "O caractere abre parênteses não faz parte de um número."},
         MarkCase{"dividindo-a por 3", "dividindo a por 3"}));
 
 }  // namespace
