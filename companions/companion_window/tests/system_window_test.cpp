@@ -25,6 +25,7 @@
 #include "companion_window/typeset_block.h"
 #include "companion_window/wrapped_text.h"
 #include "long_digits.h"
+#include "wording/spoken_text.h"
 
 namespace {
 
@@ -264,8 +265,8 @@ void TestSystemWindow::solvesOnEnter() {
             readTexts << read[i];
     }
     QCOMPARE(readTexts.size(), copiedTexts.size());
-    // A point, "(2, 1)", is read by its coordinates.
-    const QRegularExpression symbols(QStringLiteral("[−=/αβγ]|\\bD[xyz]\\b|\\([^)]*,"));
+    // A point, "(2, 1)", is read by its coordinates; marks a screen reader names are worded.
+    const QRegularExpression symbols(QStringLiteral("[−=/αβγ:;()-]|E[₁₂₃]|\\bD[xyz]\\b"));
     for (qsizetype i = 0; i < readTexts.size(); ++i) {
         if (!copiedTexts[i].contains(symbols)) QCOMPARE(readTexts[i], copiedTexts[i]);
     }
@@ -276,7 +277,7 @@ void TestSystemWindow::solvesOnEnter() {
     QCOMPARE(items[1]->role(), QAccessible::StaticText);
     QVERIFY(read[1].startsWith(QStringLiteral("1. Escreva o sistema")));
     QCOMPARE(items[2]->role(), QAccessible::Equation);
-    QVERIFY(read[2].startsWith(QStringLiteral("E₁: ")));
+    QVERIFY(read[2].startsWith(QStringLiteral("Equação 1, ")));
 }
 
 // Decimals are written in the steps, copied and spoken as the student typed them.
@@ -290,7 +291,8 @@ void TestSystemWindow::typedFormReachesTheSteps() {
     QVERIFY(text.contains(QStringLiteral("por 100 para tirar os decimais")));
     const QList<QAccessibleInterface*> items = stepItems(window);
     QCOMPARE(items[2]->text(QAccessible::Name),
-             QStringLiteral("E₁: 2,5 x mais 0,5 y igual a 1,25. E₂: x mais y igual a 3."));
+             QStringLiteral("Equação 1, 2,5 x mais 0,5 y igual a 1,25. Equação 2, x mais y igual a "
+                            "3."));
 }
 
 void TestSystemWindow::emptyFieldsAskForTheCoefficients_data() {
@@ -815,8 +817,10 @@ void TestSystemWindow::outcomeTakesTheKeyboard() {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(answer);
     QCOMPARE(read->role(), QAccessible::StaticText);
     QVERIFY(read->state().focused && read->state().readOnly);
+    const QString shown =
+        rest.isEmpty() ? outcome : outcome + u' ' + QString(rest).replace(u'\n', u' ');
     QCOMPARE(read->text(QAccessible::Name),
-             rest.isEmpty() ? outcome : outcome + u' ' + QString(rest).replace(u'\n', u' '));
+             QString::fromStdString(wording::speakable(shown.toStdString())));
 
     QTest::keyClick(answer, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StepsView"));
@@ -857,8 +861,8 @@ void TestSystemWindow::refusalIsAnnouncedOnEveryEnter() {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(read->role(), QAccessible::Notification);
     QCOMPARE(read->text(QAccessible::Name),
-             QStringLiteral("Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" "
-                            "não faz parte de um número."));
+             QStringLiteral("Confira o campo Equação 1, coeficiente de y. O caractere a não faz "
+                            "parte de um número."));
 }
 
 // The arrows, Page Up and Page Down, Home and End take the keyboard from item to item of the
@@ -985,13 +989,13 @@ void TestSystemWindow::twoEquationsEndWithTheirLines_data() {
                          << "As retas se cortam no ponto de abscissa 2 e ordenada 1." << true;
     QTest::newRow("parallel") << QStringList{"1", "1", "2", "2", "2", "5"}
                               << "As retas são paralelas: não há ponto comum."
-                              << "As retas são paralelas: não há ponto comum." << true;
+                              << "As retas são paralelas, não há ponto comum." << true;
     QTest::newRow("neither a line")
         << QStringList{"", "", "", "", "", "3"}
         << "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = 3, não "
            "é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as duas equações."
-        << "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 "
-           "igual a 3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as "
+        << "A equação 1, 0 igual a 0, não é uma reta, todo ponto a satisfaz. A equação 2, 0 "
+           "igual a 3, não é uma reta, nenhum ponto a satisfaz. Não há ponto que satisfaça as "
            "duas equações."
         << false;
 }
@@ -1075,10 +1079,10 @@ void TestSystemWindow::columnsAlign_data() {
     // is the same as each of them but for the digits these put in front.
     const QStringList bivalo{"2", "5", "7", "1112", "5", "1117"};
     const QStringList trivalo{"2", "5", "3", "7", "1112", "5", "3", "7", "2", "5", "1113", "1117"};
-    QTest::newRow("bivalo, the system") << 2 << bivalo << "E₁: ";
-    QTest::newRow("bivalo, a determinant") << 2 << bivalo << "Determinante D, ";
-    QTest::newRow("trivalo, the system") << 3 << trivalo << "E₁: ";
-    QTest::newRow("trivalo, a determinant") << 3 << trivalo << "Determinante D, ";
+    QTest::newRow("bivalo, the system") << 2 << bivalo << "Equação 1, ";
+    QTest::newRow("bivalo, a determinant") << 2 << bivalo << "Determinante D. ";
+    QTest::newRow("trivalo, the system") << 3 << trivalo << "Equação 1, ";
+    QTest::newRow("trivalo, a determinant") << 3 << trivalo << "Determinante D. ";
 }
 
 // The numbers of each column end at one edge, row under row, as the board aligns them: where
