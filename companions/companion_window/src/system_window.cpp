@@ -276,6 +276,7 @@ void SystemWindow::createResultArea() {
     m_status = new NoticeLabel(this);
     m_status->setObjectName(QStringLiteral("StatusNotice"));
     m_status->setGeometry(0, 0, 1, 1);
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_answer = new WrappedText(QString(), m_content);
     m_answer->setObjectName(QStringLiteral("AnswerText"));
