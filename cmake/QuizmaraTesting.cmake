@@ -46,8 +46,12 @@ endfunction()
 # A command on that desktop with the screen reader Orca listening (tools/with-screen-reader),
 # judged by what Orca says; skipped where Orca or speech-dispatcher is missing.
 function(quizmara_screen_reader_test name module)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND;LABELS")
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/with-screen-reader -- ${arg_COMMAND})
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "LANGUAGE" "COMMAND;LABELS")
+    if(NOT arg_LANGUAGE)
+        set(arg_LANGUAGE en)
+    endif()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/with-screen-reader
+        --language ${arg_LANGUAGE} -- ${arg_COMMAND})
     set_tests_properties(${name} PROPERTIES
         LABELS "${module};desktop;${arg_LABELS}"
         SKIP_RETURN_CODE ${QUIZMARA_SKIP_CODE}

@@ -6,6 +6,12 @@
 #   wait_for_speech MARK ERE     succeeds as soon as an utterance after MARK matches the extended
 #                                regular expression; fails after SPEECH_WAIT seconds (10 unless
 #                                set), listing on the error stream what was spoken instead
+# And what reached the synthesizer, from SCREEN_READER_SPEECH, after speech-dispatcher's symbol
+# processing (":" there is "dois pontos:" in pt-BR), which may split an utterance over lines:
+#   synthesis_mark               the file's end so far, in lines
+#   synthesized_since MARK       the lines after MARK, as the synthesizer got them
+#   wait_for_synthesis MARK ERE  succeeds as soon as the lines after MARK, joined by spaces into one,
+#                                match ERE; fails after SPEECH_WAIT seconds, listing what came
 
 speech_mark() {
     wc -l <"$SCREEN_READER_LOG"
@@ -39,6 +45,27 @@ wait_for_speech() {
     {
         echo "Orca did not say /$pattern/ within ${SPEECH_WAIT:-10} s; it said:"
         spoken_since "$mark" | sed 's/^/    /'
+    } >&2
+    return 1
+}
+
+synthesis_mark() {
+    wc -l <"$SCREEN_READER_SPEECH"
+}
+
+synthesized_since() {
+    tail -n +"$(($1 + 1))" "$SCREEN_READER_SPEECH"
+}
+
+wait_for_synthesis() {
+    local mark=$1 pattern=$2
+    for _ in $(seq $((${SPEECH_WAIT:-10} * 20))); do
+        synthesized_since "$mark" | paste -sd ' ' | grep -Eq -- "$pattern" && return 0
+        sleep 0.05
+    done
+    {
+        echo "The synthesizer did not get /$pattern/ within ${SPEECH_WAIT:-10} s; it got:"
+        synthesized_since "$mark" | sed 's/^/    /'
     } >&2
     return 1
 }

@@ -26,7 +26,14 @@ AnswerError::AnswerError(std::string message)
       m_message(std::make_shared<const std::string>(std::move(message))) {}
 
 EConvertError::EConvertError(std::string_view text, Expected expected)
-    : AnswerError(notAValueMessage(text, expected)) {}
+    : AnswerError(notAValueMessage(text, expected)), m_expected(expected) {}
+
+std::string_view EConvertError::text() const noexcept {
+    const std::string_view whole = message();
+    const std::size_t ending =
+        (m_expected == Expected::Decimal ? NotADecimal : NotAnInteger).size();
+    return whole.substr(Quote.size(), whole.size() - Quote.size() - ending);
+}
 
 EOverflow::EOverflow() : AnswerError("Floating point overflow") {}
 

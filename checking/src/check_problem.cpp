@@ -31,12 +31,18 @@ double readAnswer(AnswerRule rule, const std::string& text) {
     return ReadIntegerAnswer(text);
 }
 
-// All fields are read before any comparison, so the first failing field ends the check.
+// All fields are read before any comparison, so the first failing field ends the check; its
+// error says which field it was.
 Answers readAnswers(const Problem& problem, const std::vector<std::string>& texts) {
     Answers answers;
     answers.reserve(texts.size());
-    for (const std::string& text : texts) {
-        answers.push_back(readAnswer(problem.rule, text));
+    for (std::size_t field = 0; field < texts.size(); ++field) {
+        try {
+            answers.push_back(readAnswer(problem.rule, texts[field]));
+        } catch (AnswerError& error) {
+            error.setSource({problem.number, field});
+            throw;
+        }
     }
     return answers;
 }

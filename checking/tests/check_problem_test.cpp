@@ -88,6 +88,7 @@ struct ErrorCase {
     std::string_view name;
     int problem;
     Texts texts;
+    std::size_t field;  // the failing one
     const std::type_info& kind;
     std::string_view message;
 };
@@ -101,70 +102,84 @@ TEST_P(CheckError, PassesTheFirstConversionErrorThrough) {
     } catch (const AnswerError& error) {
         EXPECT_EQ(typeid(error), GetParam().kind);
         EXPECT_EQ(error.what(), GetParam().message);
+        EXPECT_EQ(error.source(), (AnswerSource{GetParam().problem, GetParam().field}));
+        if (const auto* convert = dynamic_cast<const EConvertError*>(&error)) {
+            EXPECT_EQ(convert->text(), GetParam().texts[GetParam().field]);
+        }
     }
 }
 
 constexpr std::string_view Overflow = "Floating point overflow";
 
 const ErrorCase Errors[] = {
-    {"P1FirstEmpty", 1, {"", "39"}, typeid(EConvertError), "'' is not a valid integer value"},
+    {"P1FirstEmpty", 1, {"", "39"}, 0, typeid(EConvertError), "'' is not a valid integer value"},
     {"P1FirstEmptySecondMalformed",
      1,
      {"", "3x"},
+     0,
      typeid(EConvertError),
      "'' is not a valid integer value"},
     {"P1SecondMalformed",
      1,
      {"72", "3x"},
+     1,
      typeid(EConvertError),
      "'3x' is not a valid integer value"},
     {"P3OutOfRange",
      3,
      {"2147483648"},
+     0,
      typeid(EConvertError),
      "'2147483648' is not a valid integer value"},
     {"P4TrailingSpace",
      4,
      {"15 ", "12"},
+     0,
      typeid(EConvertError),
      "'15 ' is not a valid integer value"},
     {"P7SignedHex",
      7,
      {"-$640", "5000"},
+     0,
      typeid(EConvertError),
      "'-$640' is not a valid integer value"},
     // DecimalTriple: a text that did not read whole is no answer, whatever its digits
     {"P8Commas",
      8,
      {"12", "3,5", "18,5"},
+     1,
      typeid(EConvertError),
      "'3,5' is not a valid decimal value"},
     {"P8TrailingLetters",
      8,
      {"12x", "3.5", "18.5"},
+     0,
      typeid(EConvertError),
      "'12x' is not a valid decimal value"},
     {"P8TrailingSpace",
      8,
      {"12", "3.5 ", "18.5"},
+     1,
      typeid(EConvertError),
      "'3.5 ' is not a valid decimal value"},
-    {"P8AllEmpty", 8, {"", "", ""}, typeid(EConvertError), "'' is not a valid decimal value"},
+    {"P8AllEmpty", 8, {"", "", ""}, 0, typeid(EConvertError), "'' is not a valid decimal value"},
     {"P8MalformedHugeIsNotHeld",
      8,
      {"1e39x", "3.5", "18.5"},
+     0,
      typeid(EConvertError),
      "'1e39x' is not a valid decimal value"},
     // DecimalTriple: the first failing field ends the check, whichever error it raises
     {"P8MalformedBeforeOverflow",
      8,
      {"abc", "3.5", "1e39"},
+     0,
      typeid(EConvertError),
      "'abc' is not a valid decimal value"},
-    {"P8OverflowBeforeMalformed", 8, {"12", "1e39", "abc"}, typeid(EOverflow), Overflow},
-    {"P8OverflowFirst", 8, {"1e39", "abc", "3.5"}, typeid(EOverflow), Overflow},
-    {"P8OverflowMiddle", 8, {"12", "2e38", "18.5"}, typeid(EOverflow), Overflow},
-    {"P8HugeExponent", 8, {"12", "3.5", "18.5e4294967296"}, typeid(EOverflow), Overflow},
+    {"P8OverflowBeforeMalformed", 8, {"12", "1e39", "abc"}, 1, typeid(EOverflow), Overflow},
+    {"P8OverflowFirst", 8, {"1e39", "abc", "3.5"}, 0, typeid(EOverflow), Overflow},
+    {"P8OverflowMiddle", 8, {"12", "2e38", "18.5"}, 1, typeid(EOverflow), Overflow},
+    {"P8HugeExponent", 8, {"12", "3.5", "18.5e4294967296"}, 2, typeid(EOverflow), Overflow},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CheckError, testing::ValuesIn(Errors), caseName<ErrorCase>);
 

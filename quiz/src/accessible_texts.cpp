@@ -1,6 +1,6 @@
 #include "accessible_texts.h"
 
-#include <QStringList>
+#include <QRegularExpression>
 
 #include "desktop/qt_text.h"
 
@@ -16,15 +16,50 @@ QString fieldAccessibleName(const checking::Problem& problem, std::size_t slot) 
     } else {
         field = QStringLiteral("resposta %1").arg(slot + 1);
     }
-    return QStringLiteral("Questão %1: %2").arg(problem.number).arg(field);
+    return QStringLiteral("Questão %1, %2").arg(problem.number).arg(field);
+}
+
+namespace {
+
+// The lines as one text, a word hyphenated at a line's end joined again.
+QString joinedLines(const checking::Problem& problem) {
+    QString text;
+    for (const checking::LabelText& line : problem.textLines) {
+        const QString caption = desktop::toQString(line.caption).trimmed();
+        if (text.endsWith(QLatin1Char('-')) && !caption.isEmpty() && caption.front().isLetter()) {
+            text.chop(1);
+        } else if (!text.isEmpty()) {
+            text.append(QLatin1Char(' '));
+        }
+        text.append(caption);
+    }
+    return text;
+}
+
+QRegularExpression pattern(const char* expression) {
+    return QRegularExpression(QString::fromUtf8(expression),
+                              QRegularExpression::UseUnicodePropertiesOption);
+}
+
+}  // namespace
+
+QString spokenQuestion(const checking::Problem& problem) {
+    static const QRegularExpression leadingNumber = pattern(R"(^\d+\)\s*)");
+    static const QRegularExpression wordHyphen = pattern(R"((?<=\w)-(?=\w))");
+    static const QRegularExpression thousandsSpace = pattern(R"((?<=\d) (?=\d{3}(?!\d)))");
+    static const QRegularExpression currencyBeforeDigit = pattern(R"(R\$(?=\d))");
+    static const QRegularExpression spaces = pattern(R"(\s+)");
+    QString text = joinedLines(problem);
+    text.remove(leadingNumber);
+    text.replace(wordHyphen, QStringLiteral(" "));
+    text.remove(thousandsSpace);
+    text.replace(currencyBeforeDigit, QStringLiteral("R$ "));
+    text.replace(spaces, QStringLiteral(" "));
+    return text.trimmed();
 }
 
 QString fieldAccessibleDescription(const checking::Problem& problem) {
-    QStringList lines;
-    for (const checking::LabelText& line : problem.textLines) {
-        lines.append(desktop::toQString(line.caption));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return spokenQuestion(problem);
 }
 
 QString buttonAccessibleName(const checking::Problem& problem) {

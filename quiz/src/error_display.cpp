@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
+#include "accessible_texts.h"
+#include "checking/problem_set.h"
 #include "desktop/qt_text.h"
 #include "form_zoom.h"
 
@@ -26,6 +29,11 @@ void ShowErrorBox(QWidget* parent, const checking::AnswerError& error) {
     // The standard box's OK is a plain caption; some desktop themes would add a check mark.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     zoomFonts(box, zoomFactorOf(parent));
+    // Orca reads the box's labels by their accessible names: the student hears Portuguese that
+    // names the field, while the English message stays on screen.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(errorSpokenText(error));
+    }
     box.exec();
 }
 
@@ -53,6 +61,29 @@ QString shortened(const QString& text) {
 }
 
 }  // namespace
+
+QString errorSpokenText(const checking::AnswerError& error) {
+    QString reason;
+    if (const auto* convert = dynamic_cast<const checking::EConvertError*>(&error)) {
+        const QString text = shortened(desktop::toQString(convert->text()));
+        const bool decimal = convert->expected() == checking::EConvertError::Expected::Decimal;
+        reason = text.isEmpty() ? QStringLiteral("O campo está vazio.")
+                                : QStringLiteral("O texto %1 não é um número %2.")
+                                      .arg(text, decimal ? QStringLiteral("decimal")
+                                                         : QStringLiteral("inteiro"));
+    } else if (dynamic_cast<const checking::EOverflow*>(&error) != nullptr) {
+        reason = QStringLiteral("O número é grande demais.");
+    } else {
+        reason = errorBoxText(error.message());
+    }
+    const std::optional<checking::AnswerSource>& source = error.source();
+    if (!source) {
+        return reason;
+    }
+    const checking::Problem& problem =
+        checking::ProblemSet.at(static_cast<std::size_t>(source->problem - 1));
+    return fieldAccessibleName(problem, source->field) + QStringLiteral(". ") + reason;
+}
 
 QString errorBoxText(std::string_view message) {
     QString text = desktop::toQString(message);

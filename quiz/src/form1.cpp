@@ -309,8 +309,12 @@ void TForm1::checkProblem(int number) {
     for (const checking::AnswerSlot& slot : problem.slots) {
         texts.push_back(component<answer_field::AnswerField>(slot.field)->text().toStdString());
     }
-    for (const std::string& message : checking::CheckProblem(number, texts)) {
-        ShowVerdictMessage(this, QString::fromStdString(message));
+    const checking::CheckOutcome messages = checking::CheckProblem(number, texts);
+    for (std::size_t shown = 0; shown < messages.size(); ++shown) {
+        if (shown > 0) {
+            AwaitActiveAgain(*this);
+        }
+        ShowVerdictMessage(this, QString::fromStdString(messages[shown]));
     }
 }
 

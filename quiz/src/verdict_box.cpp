@@ -4,10 +4,12 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <optional>
@@ -140,6 +142,22 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
     centreFrame(box, screenArea.center());
     const CentreOnceFramed centring(box, screenArea.center());
     box.exec();
+}
+
+void AwaitActiveAgain(QWidget& window) {
+    // A second, for a platform that never says the window is active again.
+    constexpr int LongestWaitMs = 1000;
+    if (window.isActiveWindow() || !window.isVisible()) {
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, &window] {
+        if (window.isActiveWindow()) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace quiz

@@ -261,54 +261,54 @@ private Q_SLOTS:
 
         // Fields without a caption beside them are named by their place.
         QTest::newRow("Edit1") << "Edit1"
-                               << "Questão 1: resposta 1"
-                               << "1) Dois números";
+                               << "Questão 1, resposta 1"
+                               << "Dois números";
         QTest::newRow("Edit10") << "Edit10"
-                                << "Questão 1: resposta 2"
-                                << "1) Dois números";
+                                << "Questão 1, resposta 2"
+                                << "Dois números";
         QTest::newRow("Edit5") << "Edit5"
-                               << "Questão 2: resposta 1"
-                               << "2) A soma";
+                               << "Questão 2, resposta 1"
+                               << "A soma";
         QTest::newRow("Edit9") << "Edit9"
-                               << "Questão 2: resposta 2"
-                               << "2) A soma";
+                               << "Questão 2, resposta 2"
+                               << "A soma";
         QTest::newRow("Edit2") << "Edit2"
-                               << "Questão 3: resposta"
-                               << "3) Na 7ª série";
+                               << "Questão 3, resposta"
+                               << "Na 7ª série";
         // Fields with a caption.
         QTest::newRow("Edit3") << "Edit3"
-                               << "Questão 4: Automóveis"
-                               << "4) Num estacionamento";
+                               << "Questão 4, Automóveis"
+                               << "Num estacionamento";
         QTest::newRow("Edit16") << "Edit16"
-                                << "Questão 4: Motos"
-                                << "4) Num estacionamento";
+                                << "Questão 4, Motos"
+                                << "Num estacionamento";
         QTest::newRow("Edit4") << "Edit4"
-                               << "Questão 5: Livro"
-                               << "5) Tavina";
+                               << "Questão 5, Livro"
+                               << "Tavina";
         QTest::newRow("Edit8") << "Edit8"
-                               << "Questão 5: Caderno"
-                               << "5) Tavina";
+                               << "Questão 5, Caderno"
+                               << "Tavina";
         QTest::newRow("Edit6") << "Edit6"
-                               << "Questão 6: Notas de R$ 10,00"
-                               << "6) No fim";
+                               << "Questão 6, Notas de R$ 10,00"
+                               << "No fim";
         QTest::newRow("Edit11") << "Edit11"
-                                << "Questão 6: Notas de R$ 50,00"
-                                << "6) No fim";
+                                << "Questão 6, Notas de R$ 50,00"
+                                << "No fim";
         QTest::newRow("Edit7") << "Edit7"
-                               << "Questão 7: Sacas de feijão"
-                               << "7) Depois";
+                               << "Questão 7, Sacas de feijão"
+                               << "Depois";
         QTest::newRow("Edit12") << "Edit12"
-                                << "Questão 7: Sacas de milho"
-                                << "7) Depois";
+                                << "Questão 7, Sacas de milho"
+                                << "Depois";
         QTest::newRow("Edit13") << "Edit13"
-                                << "Questão 8: A"
-                                << "8) A soma";
+                                << "Questão 8, A"
+                                << "A soma";
         QTest::newRow("Edit14") << "Edit14"
-                                << "Questão 8: B"
-                                << "8) A soma";
+                                << "Questão 8, B"
+                                << "A soma";
         QTest::newRow("Edit15") << "Edit15"
-                                << "Questão 8: C"
-                                << "8) A soma";
+                                << "Questão 8, C"
+                                << "A soma";
         // Buttons, numbered otherwise than their problems.
         QTest::newRow("Button1") << "Button1"
                                  << "Verifica a questão 1" << QString();
@@ -341,12 +341,12 @@ private Q_SLOTS:
                  qPrintable(accessible->text(QAccessible::Description)));
     }
 
-    void screenReaderDescriptionIsTheProblemsText() {
+    void screenReaderDescriptionIsTheSpokenQuestion() {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
             m_form->findChild<answer_field::AnswerField*>("Edit16"));
         QCOMPARE(accessible->text(QAccessible::Description),
-                 QStringLiteral("4) Num estacionamento há automóveis e motos, num total de 27 "
-                                "veículos \ne 84 rodas. Quantos são os automóveis e quantas são "
+                 QStringLiteral("Num estacionamento há automóveis e motos, num total de 27 "
+                                "veículos e 84 rodas. Quantos são os automóveis e quantas são "
                                 "as motos?"));
     }
 };

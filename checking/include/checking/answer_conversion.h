@@ -34,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,24 +43,41 @@
 
 namespace checking {
 
+// The answer field an error came from: its problem's number and its place in reading order.
+struct AnswerSource {
+    int problem;
+    std::size_t field;
+    friend bool operator==(const AnswerSource&, const AnswerSource&) = default;
+};
+
 // Ends a check. message() is the message text shown to the student, whole; what() holds the same
 // text but, as a C string, ends at a NUL the student may have pasted into the quoted answer.
+// source() is the field it came from, once CheckProblem has passed it on; empty before.
 class AnswerError : public std::runtime_error {
 public:
     explicit AnswerError(std::string message);
     const std::string& message() const noexcept { return *m_message; }
+    const std::optional<AnswerSource>& source() const noexcept { return m_source; }
+    void setSource(AnswerSource source) noexcept { m_source = source; }
 
 private:
     // Shared, so that copying the error cannot throw.
     std::shared_ptr<const std::string> m_message;
+    std::optional<AnswerSource> m_source;
 };
 
 // A malformed answer, the text quoted byte for byte: "'<text>' is not a valid integer value", or
-// "'<text>' is not a valid decimal value" for a decimal answer that did not read whole.
+// "'<text>' is not a valid decimal value" for a decimal answer that did not read whole. text() is
+// the quoted text, expected() what it should have been.
 class EConvertError : public AnswerError {
 public:
     enum class Expected { Integer, Decimal };
     explicit EConvertError(std::string_view text, Expected expected = Expected::Integer);
+    std::string_view text() const noexcept;
+    Expected expected() const noexcept { return m_expected; }
+
+private:
+    Expected m_expected;
 };
 
 // A decimal answer too large for the six-byte format or the working value.

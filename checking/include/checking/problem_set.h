@@ -4,13 +4,12 @@
 // CheckProblem(problem, texts) takes a problem number 1 to 8 and the texts of its answer fields in
 // reading order. It reads every field first (integers for problems 1 to 7, decimals held in the
 // six-byte format for problem 8) and only then compares, so a conversion error from the first
-// failing field propagates (EConvertError or EOverflow, see answer_conversion.h) and no message is
-// produced. A decimal text that does not read whole ("3,5", "12x", the empty text) is an
-// EConvertError, "'<text>' is not a valid decimal value"; one that does is held as a six-byte
-// real, which may throw EOverflow. Otherwise it returns the one or two verdict messages in
-// display order.
-// A number outside 1 to 8 throws std::out_of_range; a count of texts other than the problem's
-// number of fields throws std::invalid_argument.
+// failing field propagates (EConvertError or EOverflow, see answer_conversion.h), its source set
+// to that field, and no message is produced. A decimal text that does not read whole ("3,5", "12x",
+// the empty text) is an EConvertError, "'<text>' is not a valid decimal value"; one that does is
+// held as a six-byte real, which may throw EOverflow. Otherwise it returns the one or two verdict
+// messages in display order. A number outside 1 to 8 throws std::out_of_range; a count of texts
+// other than the problem's number of fields throws std::invalid_argument.
 #pragma once
 
 #include <array>

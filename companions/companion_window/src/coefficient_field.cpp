@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,11 +11,75 @@
 #include <QMimeData>
 #include <QValidator>
 
+#include "coefficient_field_accessible.h"
 #include "reader/coefficient_parser.h"
 
 namespace companion_window {
 
-CoefficientField::CoefficientField(QWidget* parent) : QLineEdit(parent) {}
+CoefficientField::CoefficientField(QWidget* parent) : QLineEdit(parent) {
+    installCoefficientFieldAccessibility();
+}
+
+void CoefficientField::describe(const QString& description) {
+    if (!m_holdsDescription && accessibleDescription() == description) return;
+    if (hasFocus()) {
+        describeWhenLeft(description);
+        return;
+    }
+    setAccessibleDescription(description);
+    m_holdsDescription = false;
+    m_heldDescription.clear();
+}
+
+// The description said so far is taken away at once: an empty one is not spoken.
+void CoefficientField::describeWhenLeft(const QString& description) {
+    setAccessibleDescription(QString());
+    m_heldDescription = description;
+    m_holdsDescription = true;
+}
+
+// From where the cursor is drawn: the text is one run of characters left to right.
+QRect CoefficientField::characterRect(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics = fontMetrics();
+    const int cursorX = cursorRect().center().x();
+    const int left = cursorX + metrics.horizontalAdvance(shown.left(offset)) -
+                     metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const int top = (height() - metrics.height()) / 2;
+    return {left, top, metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()};
+}
+
+// Qt's line edit selects all on Tab inside its handler, before the focus is told of; told it is
+// focused for another reason, it leaves the text as it is, and the selection follows.
+void CoefficientField::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !hasSelectedText()) {
+        QFocusEvent other(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&other);
+        QMetaObject::invokeMethod(this, &CoefficientField::selectAfterFocus, Qt::QueuedConnection);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void CoefficientField::selectAfterFocus() {
+    if (hasFocus() && !hasSelectedText()) selectAll();
+}
+
+// The description is given once a screen reader has moved on to what has the focus now.
+void CoefficientField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!m_holdsDescription) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_holdsDescription && !hasFocus()) describe(m_heldDescription);
+        },
+        Qt::QueuedConnection);
+}
 
 bool CoefficientField::refuses(const QString& incoming, bool replacesSelection) const {
     if (validator() == nullptr ||

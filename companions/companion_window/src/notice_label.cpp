@@ -8,17 +8,18 @@ namespace {
 
 class NoticeInterface : public QAccessibleWidget {
 public:
-    explicit NoticeInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    explicit NoticeInterface(NoticeLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        if (kind == QAccessible::Name) return static_cast<NoticeLabel*>(widget())->spokenText();
         return QAccessibleWidget::text(kind);
     }
 };
 
 QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("companion_window::NoticeLabel") && object)
-        return new NoticeInterface(static_cast<QLabel*>(object));
+        return new NoticeInterface(static_cast<NoticeLabel*>(object));
     return nullptr;
 }
 
@@ -33,9 +34,19 @@ NoticeLabel::NoticeLabel(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-// A screen reader speaks a notification as it comes to show, so a message shown anew hides first.
-void NoticeLabel::announce(const QString& message) {
+void NoticeLabel::announce(const QString& message, const QString& spoken) {
     setText(message);
+    m_spoken = spoken;
+    showAnew();
+}
+
+void NoticeLabel::say(const QString& spoken) {
+    m_spoken = spoken;
+    showAnew();
+}
+
+// A screen reader speaks a notification as it comes to show, so a message shown anew hides first.
+void NoticeLabel::showAnew() {
     hide();
     show();
 }
@@ -43,6 +54,7 @@ void NoticeLabel::announce(const QString& message) {
 void NoticeLabel::dismiss() {
     hide();
     clear();
+    m_spoken.clear();
 }
 
 }  // namespace companion_window

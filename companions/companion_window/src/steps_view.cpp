@@ -272,6 +272,13 @@ void StepsView::focusInEvent(QFocusEvent* event) {
     QMetaObject::invokeMethod(this, &StepsView::showCurrent, Qt::QueuedConnection);
 }
 
+// The focus event brings the item into sight and tells screen readers of it (showCurrent).
+void StepsView::enter(bool atEnd) {
+    if (m_page->count() == 0) return;
+    m_current = atEnd ? m_page->count() - 1 : 0;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void StepsView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
@@ -284,12 +291,19 @@ void StepsView::keyPressEvent(QKeyEvent* event) {
     }
     const std::size_t last = m_page->count() - 1;
     const std::size_t current = *m_current;
-    switch (event->key()) {
+    const int key = event->key();
+    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
+    if ((down && current == last) ||
+        ((key == Qt::Key_Up || key == Qt::Key_PageUp) && current == 0)) {
+        emit edgeReached(down);
+        return;
+    }
+    switch (key) {
         case Qt::Key_Down:
-            reach(std::min(current + 1, last));
+            reach(current + 1);
             break;
         case Qt::Key_Up:
-            reach(current == 0 ? 0 : current - 1);
+            reach(current - 1);
             break;
         case Qt::Key_PageDown:
             reach(itemAPageAway(current, 1));

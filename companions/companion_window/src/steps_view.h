@@ -6,7 +6,8 @@
 // by item: headings, sentences and blocks are reached in turn with the arrows, Page Up and Page
 // Down, Home and End (or a click), the item reached framed by a focus mark (focus_mark.h) and
 // brought into sight, and a screen reader told of it and given its spoken text
-// (steps_accessible.h).
+// (steps_accessible.h). An arrow or Page key that would go past the first or the last item says
+// so (edgeReached).
 #pragma once
 
 #include <QWidget>
@@ -47,6 +48,8 @@ public:
     QRect sight() const;
     // The item the keyboard has reached on this page, if any.
     std::optional<std::size_t> currentItem() const { return m_current; }
+    // Takes the keyboard to the page's first item, or its last, where the page has items.
+    void enter(bool atEnd);
 
     // Where the top of the sight is on the page: at an item, this far down it as a share of its
     // height. None where the page begins below the top of the sight.
@@ -67,6 +70,10 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // A key asked for an item before the first (`end` false) or after the last.
+    void edgeReached(bool end);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -39,6 +39,7 @@
 #include "refusal_colours.h"
 #include "solver/solve.h"
 #include "steps_view.h"
+#include "window_accessible.h"
 #include "wording/lines_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
@@ -65,6 +66,12 @@ constexpr const char* Hint =
     "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
     "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema. Ctrl+ e Ctrl− aumentam e "
     "diminuem a página; Ctrl+0 volta ao tamanho normal.";
+// The instructions as screen readers are given them: the first field's description, heard once
+// the window opens, its marks in words.
+constexpr const char* SpokenHint =
+    "Digite os coeficientes como no caderno, inteiros, decimais como 2,5 ou 2.5, ou frações como "
+    "3/4 e menos 7/2. Um campo vazio vale 0. Enter resolve o sistema. Control mais e Control menos "
+    "aumentam e diminuem a página, e Control 0 volta ao tamanho normal.";
 
 // The equations are written larger than the rest, as the thing the student works on.
 constexpr qreal EquationScale = 1.3;
@@ -111,6 +118,7 @@ const char* programTitle(std::size_t unknowns) {
 
 SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     : QWidget(parent), m_unknowns(unknowns) {
+    installWindowAccessibility();
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
     m_content = new QWidget(this);
@@ -123,9 +131,11 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
     hint->setAlignment(Qt::AlignLeft);
     hint->setWordWrap(true);
+    hint->setAccessibleName(QString::fromUtf8(SpokenHint));
     QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
                                  QStringLiteral("Resolução passo a passo:"), m_content);
     stepsCaption->setAlignment(Qt::AlignLeft);
+    stepsCaption->setAccessibleName(QStringLiteral("Resolução passo a passo"));
 
     auto* layout = new QVBoxLayout(m_content);
     layout->addWidget(heading);
@@ -154,7 +164,10 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_steps->scrollsIn(m_page);
     new FieldFocusFrame(m_content);
-    new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) { setPageFont(zoomed); });
+    m_zoom = new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) {
+        setPageFont(zoomed);
+        m_status->say(QStringLiteral("Tamanho %1 %").arg(std::lround(m_zoom->factor() * 100)));
+    });
     frame->addWidget(m_page);
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
@@ -240,6 +253,7 @@ QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
     connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
     connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
     m_fields.push_back(field);
+    field->describe(fieldDescription(field, QString()));
     return field;
 }
 
@@ -254,8 +268,7 @@ QLayout* SystemWindow::createButtons() {
     m_copyButton->setEnabled(false);
     connect(m_solveButton, &QPushButton::clicked, this, &SystemWindow::solve);
     connect(m_clearButton, &QPushButton::clicked, this, &SystemWindow::clear);
-    connect(m_copyButton, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(m_plainText); });
+    connect(m_copyButton, &QPushButton::clicked, this, &SystemWindow::copy);
 
     auto* buttons = new QHBoxLayout;
     auto* enterPresses = new EnterPressesButton(this);
@@ -272,11 +285,42 @@ void SystemWindow::createResultArea() {
     m_error->setObjectName(QStringLiteral("ErrorLabel"));
     m_error->setWordWrap(true);
 
+    // Placed by no layout and showing no text: it speaks what was done, which nothing shows.
+    m_status = new NoticeLabel(this);
+    m_status->setObjectName(QStringLiteral("StatusNotice"));
+    m_status->setGeometry(0, 0, 1, 1);
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     m_answer = new WrappedText(QString(), m_content);
     m_answer->setObjectName(QStringLiteral("AnswerText"));
+    m_answer->installEventFilter(this);
     m_scaledParts.push_back({m_answer, FontRole::Equation});
 
     m_steps = new StepsView(m_content);
+    connect(m_steps, &StepsView::edgeReached, this, [this](bool end) {
+        m_status->say(end ? QStringLiteral("fim") : QStringLiteral("início"));
+    });
+}
+
+// On the answer, the keys that go through the steps go into them, as if the answer were the
+// item before their first.
+bool SystemWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_answer || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+            m_steps->enter(false);
+            return true;
+        case Qt::Key_End:
+            m_steps->enter(true);
+            return true;
+        default:
+            return false;
+    }
 }
 
 // A screen reader says the whole answer, the outcome first, when the focus comes to it: its name
@@ -291,13 +335,14 @@ void SystemWindow::solve() {
         solver::Matrix(m_unknowns, solver::Row(m_unknowns + 1)),
         solver::NotationMatrix(m_unknowns, std::vector<solver::Notation>(m_unknowns + 1))};
     QStringList errors;
+    QStringList reasons;
     QLineEdit* firstInvalid = nullptr;
     for (std::size_t index = 0; index < m_fields.size(); ++index) {
         QLineEdit* field = m_fields[index];
         const reader::CoefficientReading reading =
             reader::parseCoefficient(field->text().toStdString());
         const auto* error = std::get_if<reader::CoefficientError>(&reading);
-        markField(field, error ? toQString(error->reason) : QString());
+        reasons << (error ? toQString(error->reason) : QString());
         if (error) {
             errors << toQString(
                 fieldErrorMessage(field->accessibleName().toStdString(), error->reason));
@@ -310,6 +355,9 @@ void SystemWindow::solve() {
         system.values[row][column] = value;
         system.notation[row][column] = notation;
     }
+    for (std::size_t index = 0; index < m_fields.size(); ++index)
+        markField(m_fields[index], reasons[static_cast<qsizetype>(index)],
+                  m_fields[index] == firstInvalid);
     // Nothing typed is no system yet: the student is sent to the first field, as for a refusal.
     if (!firstInvalid && solver::isBlank(system)) {
         errors << toQString(wording::blankSystemSentence());
@@ -320,10 +368,10 @@ void SystemWindow::solve() {
         m_steps->clear();
         m_plainText.clear();
         m_copyButton->setEnabled(false);
-        m_error->announce(errors.join(QLatin1Char('\n')));
         layOutPage();
         firstInvalid->setFocus();
         firstInvalid->selectAll();
+        announceRefusal(errors);
         return;
     }
     const solver::Solution solution = solver::solveSystem(system);
@@ -383,16 +431,41 @@ void SystemWindow::clear() {
     m_copyButton->setEnabled(false);
     layOutPage();
     m_fields.front()->setFocus();
+    // After the focus, which a screen reader would speak over it.
+    m_status->say(QStringLiteral("Campos limpos"));
+}
+
+void SystemWindow::copy() {
+    QGuiApplication::clipboard()->setText(m_plainText);
+    m_status->say(QStringLiteral("Resposta e resolução copiadas"));
 }
 
 void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {
-    markField(field, reason);
-    m_error->announce(
-        toQString(fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString())));
+    markField(field, reason, true);
+    announceRefusal({toQString(
+        fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString()))});
 }
 
-void SystemWindow::markField(QLineEdit* field, const QString& problem) {
-    field->setAccessibleDescription(problem);
+// Screen readers are given the account without its marks, the fields' names unquoted.
+void SystemWindow::announceRefusal(const QStringList& messages) {
+    QStringList spoken;
+    for (const QString& message : messages)
+        spoken << toQString(wording::speakable(message.toStdString()));
+    m_error->announce(messages.join(QLatin1Char('\n')), spoken.join(QLatin1Char(' ')));
+}
+
+QString SystemWindow::fieldDescription(QLineEdit* field, const QString& problem) const {
+    if (problem.isEmpty())
+        return field == m_fields.front() ? QString::fromUtf8(SpokenHint) : QString();
+    return toQString(wording::speakable(problem.toStdString()));
+}
+
+void SystemWindow::markField(QLineEdit* field, const QString& problem, bool heldBack) {
+    auto* coefficient = static_cast<CoefficientField*>(field);
+    if (heldBack)
+        coefficient->describeWhenLeft(fieldDescription(field, problem));
+    else
+        coefficient->describe(fieldDescription(field, problem));
     field->setToolTip(problem);
     const bool invalid = !problem.isEmpty();
     if (field->property("invalid").toBool() == invalid) return;

@@ -19,6 +19,7 @@
 #include "companion_window_fixture.h"
 #include "reader/coefficient_parser.h"
 #include "test_support/process_usage.h"
+#include "wording/spoken_text.h"
 
 using namespace companion_window_fixture;
 
@@ -134,11 +135,14 @@ void TestSystemWindowInput::pasteIsKeptWholeAndRefused() {
 
     QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
     QVERIFY(edit->property("invalid").toBool());
-    // A screen reader hears the field's name and, as its description, why it does not read.
-    QCOMPARE("Confira o campo \"" + edit->accessibleName() + "\". " + edit->accessibleDescription(),
-             message);
+    QCOMPARE("Confira o campo \"" + edit->accessibleName() + "\". " + edit->toolTip(), message);
     QVERIFY(edit->hasFocus());
     QVERIFY(answerOf(window).isEmpty());
+    // A screen reader hears why from the notice, and from the field's description once the focus
+    // has left it and comes back.
+    window.findChild<QWidget*>("SolveButton")->setFocus();
+    QTRY_COMPARE(edit->accessibleDescription(),
+                 QString::fromStdString(wording::speakable(edit->toolTip().toStdString())));
 }
 
 // Ten million characters come into a field by the paste key, by Qt's own menu, or dropped; each

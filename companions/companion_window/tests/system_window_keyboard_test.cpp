@@ -14,6 +14,7 @@
 #include "companion_window/system_window.h"
 #include "companion_window/wrapped_text.h"
 #include "companion_window_fixture.h"
+#include "wording/spoken_text.h"
 
 using namespace companion_window_fixture;
 
@@ -148,8 +149,10 @@ void TestSystemWindowKeyboard::outcomeTakesTheKeyboard() {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(answer);
     QCOMPARE(read->role(), QAccessible::StaticText);
     QVERIFY(read->state().focused && read->state().readOnly);
+    const QString shown =
+        rest.isEmpty() ? outcome : outcome + u' ' + QString(rest).replace(u'\n', u' ');
     QCOMPARE(read->text(QAccessible::Name),
-             rest.isEmpty() ? outcome : outcome + u' ' + QString(rest).replace(u'\n', u' '));
+             QString::fromStdString(wording::speakable(shown.toStdString())));
 
     QTest::keyClick(answer, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StepsView"));

@@ -319,10 +319,10 @@ void TestSystemWindowPage::columnsAlign_data() {
     // is the same as each of them but for the digits these put in front.
     const QStringList bivalo{"2", "5", "7", "1112", "5", "1117"};
     const QStringList trivalo{"2", "5", "3", "7", "1112", "5", "3", "7", "2", "5", "1113", "1117"};
-    QTest::newRow("bivalo, the system") << 2 << bivalo << "E₁: ";
-    QTest::newRow("bivalo, a determinant") << 2 << bivalo << "Determinante D, ";
-    QTest::newRow("trivalo, the system") << 3 << trivalo << "E₁: ";
-    QTest::newRow("trivalo, a determinant") << 3 << trivalo << "Determinante D, ";
+    QTest::newRow("bivalo, the system") << 2 << bivalo << "Equação 1, ";
+    QTest::newRow("bivalo, a determinant") << 2 << bivalo << "Determinante D. ";
+    QTest::newRow("trivalo, the system") << 3 << trivalo << "Equação 1, ";
+    QTest::newRow("trivalo, a determinant") << 3 << trivalo << "Determinante D. ";
 }
 
 // The numbers of each column end at one edge, row under row, as the board aligns them: where

@@ -129,8 +129,8 @@ void TestSystemWindowSolving::solvesOnEnter() {
             readTexts << read[i];
     }
     QCOMPARE(readTexts.size(), copiedTexts.size());
-    // A point, "(2, 1)", is read by its coordinates.
-    const QRegularExpression symbols(QStringLiteral("[−=/αβγ]|\\bD[xyz]\\b|\\([^)]*,"));
+    // A point, "(2, 1)", is read by its coordinates; marks a screen reader names are worded.
+    const QRegularExpression symbols(QStringLiteral("[−=/αβγ:;()-]|E[₁₂₃]|\\bD[xyz]\\b"));
     for (qsizetype i = 0; i < readTexts.size(); ++i) {
         if (!copiedTexts[i].contains(symbols)) QCOMPARE(readTexts[i], copiedTexts[i]);
     }
@@ -141,7 +141,7 @@ void TestSystemWindowSolving::solvesOnEnter() {
     QCOMPARE(items[1]->role(), QAccessible::StaticText);
     QVERIFY(read[1].startsWith(QStringLiteral("1. Escreva o sistema")));
     QCOMPARE(items[2]->role(), QAccessible::Equation);
-    QVERIFY(read[2].startsWith(QStringLiteral("E₁: ")));
+    QVERIFY(read[2].startsWith(QStringLiteral("Equação 1, ")));
 }
 
 // Decimals are written in the steps, copied and spoken as the student typed them.
@@ -155,7 +155,8 @@ void TestSystemWindowSolving::typedFormReachesTheSteps() {
     QVERIFY(text.contains(QStringLiteral("por 100 para tirar os decimais")));
     const QList<QAccessibleInterface*> items = stepItems(window);
     QCOMPARE(items[2]->text(QAccessible::Name),
-             QStringLiteral("E₁: 2,5 x mais 0,5 y igual a 1,25. E₂: x mais y igual a 3."));
+             QStringLiteral("Equação 1, 2,5 x mais 0,5 y igual a 1,25. Equação 2, x mais y igual a "
+                            "3."));
 }
 
 void TestSystemWindowSolving::emptyFieldsAskForTheCoefficients_data() {
@@ -303,8 +304,8 @@ void TestSystemWindowSolving::refusalIsAnnouncedOnEveryEnter() {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(read->role(), QAccessible::Notification);
     QCOMPARE(read->text(QAccessible::Name),
-             QStringLiteral("Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" "
-                            "não faz parte de um número."));
+             QStringLiteral("Confira o campo Equação 1, coeficiente de y. O caractere a não faz "
+                            "parte de um número."));
 }
 
 void TestSystemWindowSolving::firstRefusedFieldTakesTheFocus_data() {
@@ -363,13 +364,13 @@ void TestSystemWindowSolving::twoEquationsEndWithTheirLines_data() {
                          << "As retas se cortam no ponto de abscissa 2 e ordenada 1." << true;
     QTest::newRow("parallel") << QStringList{"1", "1", "2", "2", "2", "5"}
                               << "As retas são paralelas: não há ponto comum."
-                              << "As retas são paralelas: não há ponto comum." << true;
+                              << "As retas são paralelas, não há ponto comum." << true;
     QTest::newRow("neither a line")
         << QStringList{"", "", "", "", "", "3"}
         << "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = 3, não "
            "é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as duas equações."
-        << "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 "
-           "igual a 3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as "
+        << "A equação 1, 0 igual a 0, não é uma reta, todo ponto a satisfaz. A equação 2, 0 "
+           "igual a 3, não é uma reta, nenhum ponto a satisfaz. Não há ponto que satisfaça as "
            "duas equações."
         << false;
 }

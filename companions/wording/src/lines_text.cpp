@@ -76,23 +76,24 @@ std::string linesSentence(const solver::Matrix& system, const solver::Solution& 
 }
 
 std::string spokenLinesSentence(const solver::Matrix& system, const solver::Solution& solution) {
-    return sentence(system, solution, Writer{true});
+    return speakable(sentence(system, solution, Writer{true}));
 }
 
+// One sentence for each part, which a screen reader reads without naming a mark.
 std::string spokenLinesPicture(const solver::Matrix& system, const solver::Solution& solution) {
-    std::string text = "Gráfico nos eixos x e y";
+    std::string text = "Gráfico nos eixos x e y.";
     std::size_t lines = 0;
     for (std::size_t row = 0; row < system.size(); ++row) {
         if (!isLine(system[row])) continue;
-        // The equations are set apart by a longer pause than the one inside each.
-        text += (lines++ == 0 ? ": " : "; e ") + std::string("a reta da equação ") +
-                equationNumber(row) + ", " + spokenFormula(equation(system[row]));
+        ++lines;
+        text += " A reta da equação " + equationNumber(row) + ", " +
+                spokenFormula(equation(system[row])) + ".";
     }
     if (solution.kind == solver::SolutionKind::Unique)
-        return text + "; com o ponto em que se cortam marcado.";
+        return text + " O ponto em que se cortam está marcado.";
     if (solution.kind == solver::SolutionKind::Infinite && lines == 2)
-        return text + "; uma sobre a outra.";
-    return text + ".";
+        return text + " Uma está sobre a outra.";
+    return text;
 }
 
 std::string linesText(const solver::Matrix& system, const solver::Solution& solution) {

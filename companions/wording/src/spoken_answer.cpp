@@ -62,11 +62,11 @@ std::string infiniteAnswer(const std::vector<solver::VariableExpression>& genera
 std::string spokenAnswer(const solver::Solution& solution) {
     switch (solution.kind) {
         case solver::SolutionKind::Unique:
-            return uniqueAnswer(solution.values);
+            return speakable(uniqueAnswer(solution.values));
         case solver::SolutionKind::None:
-            return outcomeSentence(solver::SolutionKind::None);
+            return speakable(outcomeSentence(solver::SolutionKind::None));
         case solver::SolutionKind::Infinite:
-            return infiniteAnswer(solution.general);
+            return speakable(infiniteAnswer(solution.general));
     }
     return {};
 }

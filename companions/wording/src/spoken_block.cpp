@@ -1,12 +1,18 @@
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "word_list.h"
 #include "wording/spoken_text.h"
 
 namespace wording {
 namespace {
+
+constexpr std::array<std::string_view, 3> RowOrdinals{"Primeira", "Segunda", "Terceira"};
 
 std::string sentences(const std::vector<std::string>& spoken) {
     std::string text;
@@ -18,24 +24,29 @@ struct BlockSpeech {
     // The operation first: the hearer then knows which equation to listen for.
     std::string operator()(const SystemBlock& block) const {
         std::vector<std::string> spoken;
-        if (!block.operation.empty()) spoken.push_back(spokenFormula(block.operation));
+        if (!block.operation.empty()) {
+            std::string operation = spokenFormula(block.operation);
+            if (operation.starts_with("equação")) operation.front() = 'E';
+            spoken.push_back(std::move(operation));
+        }
         for (std::size_t row = 0; row < block.grid.rows.size(); ++row) {
             Formula equation;
             for (const Formula& cell : block.grid.rows[row]) append(equation, cell);
-            spoken.push_back(equationLabel(row) + ": " + spokenFormula(equation));
+            spoken.push_back("Equação " + std::to_string(row + 1) + ", " + spokenFormula(equation));
         }
         return sentences(spoken);
     }
 
+    // Each row a sentence, named by an ordinal so that its number is not taken for an entry.
     std::string operator()(const DeterminantBlock& block) const {
-        std::string text = "Determinante " + spokenFormula(block.name);
+        std::vector<std::string> spoken{"Determinante " + spokenFormula(block.name)};
         const auto& rows = block.entries.rows;
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            text += (row == 0 ? ", linha " : "; linha ") + std::to_string(row + 1) + ": ";
-            for (std::size_t column = 0; column < rows[row].size(); ++column)
-                text += (column == 0 ? "" : ", ") + spokenFormula(rows[row][column]);
+        for (std::size_t row = 0; row < rows.size() && row < RowOrdinals.size(); ++row) {
+            std::vector<std::string> entries;
+            for (const Formula& entry : rows[row]) entries.push_back(spokenFormula(entry));
+            spoken.push_back(std::string(RowOrdinals[row]) + " linha, " + wordList(entries));
         }
-        return text + ".";
+        return sentences(spoken);
     }
 
     std::string operator()(const Equalities& block) const {

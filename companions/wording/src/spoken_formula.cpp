@@ -12,31 +12,27 @@
 namespace wording {
 namespace {
 
-// Words joined by spaces. A pause is a comma or a semicolon, written only once a word follows
-// it, so that a formula never ends in one.
+// Words joined by spaces. A pause is a comma, written only once a word follows it, so that a
+// formula never ends in one; a screen reader would name a longer mark, a semicolon, aloud.
 class Speech {
 public:
-    enum class Pause { None, Comma, Semicolon };
-
     void say(std::string_view words) {
         if (m_text.empty())
             m_text = words;
-        else if (m_pause != Pause::None)
-            m_text.append(m_pause == Pause::Comma ? ", " : "; ").append(words);
+        else if (m_pause)
+            m_text.append(", ").append(words);
         else if (words.starts_with("o ") && m_text.ends_with(" a"))
             m_text.append(words);  // "a" and "o" contract: "igual ao conjunto"
         else
             m_text.append(" ").append(words);
-        m_pause = Pause::None;
+        m_pause = false;
     }
-    void pause(Pause pause = Pause::Comma) {
-        if (!m_text.empty()) m_pause = std::max(m_pause, pause);
-    }
+    void pause() { m_pause = !m_text.empty(); }
     std::string text() && { return std::move(m_text); }
 
 private:
     std::string m_text;
-    Pause m_pause = Pause::None;
+    bool m_pause = false;
 };
 
 bool isSymbol(const Piece& part, std::string_view text) {
@@ -198,21 +194,20 @@ private:
         const std::vector<Formula> free = setItems(formula, open, SetOfReals);
         operation(coordinates.size() == 2 ? "o conjunto dos pares ordenados"
                                           : "o conjunto das ternas ordenadas");
-        // A coordinate may end in a pause of its own: they are set apart by a longer one.
-        list(coordinates, Speech::Pause::Semicolon);
+        list(coordinates);
         m_speech.pause();
         operation("tal que");
-        list(free, Speech::Pause::Comma);
+        list(free);
         operation(free.size() == 1 ? "pertence aos reais" : "pertencem aos reais");
     }
 
     // "x e y", "x, y e z".
-    void list(const std::vector<Formula>& items, Speech::Pause between) {
+    void list(const std::vector<Formula>& items) {
         for (std::size_t k = 0; k < items.size(); ++k) {
             if (k > 0 && k + 1 == items.size())
                 m_speech.say("e");
             else if (k > 0)
-                m_speech.pause(between);
+                m_speech.pause();
             m_afterOperand = false;
             m_fractionInTerm = false;
             pieces(items[k]);
@@ -230,7 +225,7 @@ private:
 std::string spokenFormula(const Formula& formula) {
     Speech speech;
     FormulaSpeaker(speech).pieces(formula);
-    return std::move(speech).text();
+    return speakable(std::move(speech).text());
 }
 
 }  // namespace wording

@@ -57,7 +57,7 @@ std::string spokenSentence(std::string_view sentence) {
             ++i;
         }
     }
-    return spoken;
+    return speakable(spoken);
 }
 
 }  // namespace wording

@@ -54,52 +54,52 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"Parallel",
                   {{"1", "1", "2"}, {"2", "2", "5"}},
                   "As retas são paralelas: não há ponto comum.",
-                  "As retas são paralelas: não há ponto comum."},
+                  "As retas são paralelas, não há ponto comum."},
         LinesCase{"Coincident",
                   {{"1", "1", "2"}, {"3", "3", "6"}},
                   "As retas coincidem: todos os seus pontos são soluções.",
-                  "As retas coincidem: todos os seus pontos são soluções."},
+                  "As retas coincidem, todos os seus pontos são soluções."},
         // equations with neither unknown, which no point or every point satisfies
         LinesCase{"NoPointSatisfiesOne",
                   {{"1", "1", "2"}, {"0", "0", "5"}},
                   "A equação 2, 0 = 5, não é uma reta: nenhum ponto a satisfaz. Não há ponto "
                   "que satisfaça as duas equações.",
-                  "A equação 2, 0 igual a 5, não é uma reta: nenhum ponto a satisfaz. Não há "
+                  "A equação 2, 0 igual a 5, não é uma reta, nenhum ponto a satisfaz. Não há "
                   "ponto que satisfaça as duas equações."},
         LinesCase{"EveryPointSatisfiesOne",
                   {{"0", "0", "0"}, {"1", "2", "3"}},
                   "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. As soluções são os "
                   "pontos da reta da equação 2.",
-                  "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. As soluções "
+                  "A equação 1, 0 igual a 0, não é uma reta, todo ponto a satisfaz. As soluções "
                   "são os pontos da reta da equação 2."},
         LinesCase{"NeitherIsALine",
                   {{"0", "0", "0"}, {"0", "0", "-3"}},
                   "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = "
                   "−3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que satisfaça as "
                   "duas equações.",
-                  "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, "
-                  "0 igual a menos 3, não é uma reta: nenhum ponto a satisfaz. Não há ponto que "
+                  "A equação 1, 0 igual a 0, não é uma reta, todo ponto a satisfaz. A equação 2, "
+                  "0 igual a menos 3, não é uma reta, nenhum ponto a satisfaz. Não há ponto que "
                   "satisfaça as duas equações."},
         LinesCase{"EveryPointSatisfiesBoth",
                   {{"0", "0", "0"}, {"0", "0", "0"}},
                   "A equação 1, 0 = 0, não é uma reta: todo ponto a satisfaz. A equação 2, 0 = 0, "
                   "não é uma reta: todo ponto a satisfaz. Todo ponto do plano é uma solução.",
-                  "A equação 1, 0 igual a 0, não é uma reta: todo ponto a satisfaz. A equação 2, "
-                  "0 igual a 0, não é uma reta: todo ponto a satisfaz. Todo ponto do plano é uma "
+                  "A equação 1, 0 igual a 0, não é uma reta, todo ponto a satisfaz. A equação 2, "
+                  "0 igual a 0, não é uma reta, todo ponto a satisfaz. Todo ponto do plano é uma "
                   "solução."}));
 
 TEST(LinesPicture, IsDescribedWithItsEquations) {
     const solver::Matrix cut = matrix({{"1", "1", "3"}, {"1", "-1", "1"}});
     EXPECT_EQ(wording::spokenLinesPicture(cut, solver::solveSystem(cut)),
-              "Gráfico nos eixos x e y: a reta da equação 1, x mais y igual a 3; e a reta da "
-              "equação 2, x menos y igual a 1; com o ponto em que se cortam marcado.");
+              "Gráfico nos eixos x e y. A reta da equação 1, x mais y igual a 3. A reta da "
+              "equação 2, x menos y igual a 1. O ponto em que se cortam está marcado.");
     const solver::Matrix coincident = matrix({{"1", "1", "2"}, {"3", "3", "6"}});
     EXPECT_EQ(wording::spokenLinesPicture(coincident, solver::solveSystem(coincident)),
-              "Gráfico nos eixos x e y: a reta da equação 1, x mais y igual a 2; e a reta da "
-              "equação 2, 3 x mais 3 y igual a 6; uma sobre a outra.");
+              "Gráfico nos eixos x e y. A reta da equação 1, x mais y igual a 2. A reta da "
+              "equação 2, 3 x mais 3 y igual a 6. Uma está sobre a outra.");
     const solver::Matrix oneLine = matrix({{"0", "0", "0"}, {"1", "2", "3"}});
     EXPECT_EQ(wording::spokenLinesPicture(oneLine, solver::solveSystem(oneLine)),
-              "Gráfico nos eixos x e y: a reta da equação 2, x mais 2 y igual a 3.");
+              "Gráfico nos eixos x e y. A reta da equação 2, x mais 2 y igual a 3.");
 }
 
 // An equation missing an unknown is a line parallel to an axis, x = 3 or y = 2: the sentence and
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"0", "1", "2"}, {"0", "3", "6"}},
             "As retas coincidem: todos os seus pontos são soluções.",
             {"coincidem", "todos os seus pontos são soluções"},
-            {"equação 1", "y igual a 2", "equação 2", "3 y igual a 6", "uma sobre a outra"}},
+            {"equação 1", "y igual a 2", "equação 2", "3 y igual a 6", "está sobre a outra"}},
         OneUnknownCase{
             "UprightBesideNoLine",
             {{"1", "0", "3"}, {"0", "0", "5"}},

@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                     wording::solutionSet({{true, 0, {0, 0}}, dependent("3/2", {"-1/2", "0"})}),
                     "o conjunto dos pares ordenados alfa e 3 menos alfa, sobre 2, tal que alfa "
                     "pertence aos reais"},
-        // coordinates that end in a pause are set apart by a longer one
+        // a semicolon would be named aloud: coordinates are set apart by commas
         FormulaCase{"TriplesWithTwoFree",
                     wording::solutionSet({dependent("-1/2", {"0", "1/2", "-3/2"}),
                                          {true, 0, {0, 0, 0}},
                                          {true, 0, {0, 0, 0}}}),
-                    "o conjunto das ternas ordenadas alfa menos 3 beta menos 1, sobre 2; alfa e "
+                    "o conjunto das ternas ordenadas alfa menos 3 beta menos 1, sobre 2, alfa e "
                     "beta, tal que alfa e beta pertencem aos reais"}));
 
 constexpr std::size_t Elimination = 0;
@@ -154,28 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
     Blocks, SpokenBlock,
     testing::Values(
         BlockCase{"WrittenSystem", Fractions, Elimination, 0, 0,
-                  "E₁: 1 sobre 2, vezes x, mais 1 sobre 3, vezes y, igual a 1. "
-                  "E₂: x menos y igual a 0."},
+                  "Equação 1, 1 sobre 2, vezes x, mais 1 sobre 3, vezes y, igual a 1. "
+                  "Equação 2, x menos y igual a 0."},
         BlockCase{"WrittenInDecimals", Decimals, Elimination, 0, 0,
-                  "E₁: 2,5 x mais 0,5 y igual a 1,25. E₂: x mais y igual a 3."},
+                  "Equação 1, 2,5 x mais 0,5 y igual a 1,25. Equação 2, x mais y igual a 3."},
         BlockCase{"CombinedEquations", ThreeUnknowns, Elimination, 1, 0,
-                  "E₂ recebe E₂ menos 2 vezes E₁. E₁: x mais y mais z igual a 34. "
-                  "E₂: menos y menos z igual a menos 22. E₃: x menos y mais 3 z igual a 64."},
+                  "Equação 2 recebe equação 2 menos 2 vezes equação 1. Equação 1, x mais y mais z "
+                  "igual a 34. Equação 2, menos y menos z igual a menos 22. Equação 3, x menos y "
+                  "mais 3 z igual a 64."},
         BlockCase{"DividedByANegative", ThreeUnknowns, Elimination, 4, 0,
-                  "E₃ recebe E₃ dividido por menos 2. E₁: x mais y mais z igual a 34. "
-                  "E₂: y mais z igual a 22. E₃: y menos z igual a menos 15."},
+                  "Equação 3 recebe equação 3 dividido por menos 2. Equação 1, x mais y mais z "
+                  "igual a 34. Equação 2, y mais z igual a 22. Equação 3, y menos z igual a menos "
+                  "15."},
         BlockCase{"Swapped",
                   {{"0", "2", "4"}, {"3", "1", "5"}},
                   Elimination,
                   2,
                   0,
-                  "E₁ troca de lugar com E₂. E₁: 3 x mais y igual a 5. E₂: y igual a 2."},
+                  "Equação 1 troca de lugar com equação 2. Equação 1, 3 x mais y igual a 5. "
+                  "Equação 2, y igual a 2."},
         BlockCase{"FalseEquation",
                   {{"1", "1", "2"}, {"1", "1", "3"}},
                   Elimination,
                   1,
                   0,
-                  "E₂ recebe E₂ menos E₁. E₁: x mais y igual a 2. E₂: 0 igual a 1."},
+                  "Equação 2 recebe equação 2 menos equação 1. Equação 1, x mais y igual a 2. "
+                  "Equação 2, 0 igual a 1."},
         // the other side worked out over a common denominator
         BlockCase{"BackSubstitution", ThreeUnknowns, Elimination, 9, 0,
                   "x mais 7 sobre 2, mais 37 sobre 2, igual a 34. x igual a 34 menos 7 sobre 2, "
@@ -188,14 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "2 x mais 3 alfa igual a 11. 2 x igual a 11 menos 3 alfa. x igual a 11 menos 3 "
                   "alfa, sobre 2."},
         BlockCase{"GeneralSolution", GeneralSystem, Elimination, 6, 0,
-                  "S igual ao conjunto das ternas ordenadas 11 menos 3 alfa, sobre 2; 1 menos alfa "
+                  "S igual ao conjunto das ternas ordenadas 11 menos 3 alfa, sobre 2, 1 menos alfa "
                   "e alfa, tal que alfa pertence aos reais."},
-        // named before its rows
+        // named before its rows, each row by an ordinal, which no entry can be taken for
         BlockCase{"DeterminantEntries", Fractions, Cramer, 0, 0,
-                  "Determinante D, linha 1: 1 sobre 2, 1 sobre 3; linha 2: 1, menos 1."},
+                  "Determinante D. Primeira linha, 1 sobre 2 e 1 sobre 3. Segunda linha, 1 e "
+                  "menos 1."},
         BlockCase{"DeterminantBySarrus", ThreeUnknowns, Cramer, 1, 0,
-                  "Determinante D x, linha 1: 34, 1, 1; linha 2: 46, 1, 1; linha 3: 64, menos 1, "
-                  "3."},
+                  "Determinante D x. Primeira linha, 34, 1 e 1. Segunda linha, 46, 1 e 1. "
+                  "Terceira linha, 64, menos 1 e 3."},
         // negative factors, and the line that goes on from the one above
         BlockCase{"DeterminantProducts", Fractions, Cramer, 0, 1,
                   "D igual a 1 sobre 2, vezes menos 1, menos 1 sobre 3, vezes 1, igual a menos 1 "
@@ -238,43 +243,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AnswerCase{"Whole",
                    {{"1", "1", "111"}, {"1", "-1", "33"}},
-                   "Sistema possível e determinado: uma única solução.\nx igual a 72.\n"
+                   "Sistema possível e determinado, uma única solução.\nx igual a 72.\n"
                    "y igual a 39."},
         AnswerCase{"Rounded",
                    {{"3", "0", "1"}, {"0", "2", "-5"}},
-                   "Sistema possível e determinado: uma única solução.\n"
+                   "Sistema possível e determinado, uma única solução.\n"
                    "x igual a 1 sobre 3, aproximadamente 0,333333.\n"
                    "y igual a menos 5 sobre 2, igual a menos 2,5.\n"
-                   "Os valores aproximados têm 6 casas decimais: a última sobe um quando a "
+                   "Os valores aproximados têm 6 casas decimais, a última sobe um quando a "
                    "seguinte é 5 ou mais."},
         // powers of ten, exact and approximate
         AnswerCase{"TinyDecimals",
                    {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}},
-                   "Sistema possível e determinado: uma única solução.\n"
+                   "Sistema possível e determinado, uma única solução.\n"
                    "x igual a menos 3 sobre 2500000000, igual a menos 1,2 vezes 10 elevado a "
                    "menos 9.\n"
                    "y igual a 1 sobre 3000000000, aproximadamente 3,3 vezes 10 elevado a menos "
                    "10.\n"
                    "Os valores aproximados têm 6 casas decimais, ou 2 algarismos significativos "
-                   "quando o valor é muito pequeno: o último algarismo sobe um quando o seguinte "
+                   "quando o valor é muito pequeno, o último algarismo sobe um quando o seguinte "
                    "é 5 ou mais."},
         AnswerCase{"Impossible",
                    {{"1", "1", "2"}, {"1", "1", "3"}},
-                   "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
+                   "Sistema impossível, não há solução, pois nenhum valor das incógnitas satisfaz "
                    "todas as equações ao mesmo tempo."},
         AnswerCase{"OneFree",
                    {{"1", "-2", "3"}, {"2", "-4", "6"}},
-                   "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "A incógnita x é livre: x igual a alfa, com alfa real qualquer.\n"
+                   "Sistema possível e indeterminado, infinitas soluções.\n"
+                   "A incógnita x é livre, x igual a alfa, com alfa real qualquer.\n"
                    "y igual a alfa menos 3, sobre 2.\n"
                    "S igual ao conjunto dos pares ordenados alfa e alfa menos 3, sobre 2, tal que "
                    "alfa pertence aos reais."},
         AnswerCase{"AllFree",
                    {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
-                   "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "As incógnitas x, y e z são livres: x igual a alfa, y igual a beta e z igual a "
+                   "Sistema possível e indeterminado, infinitas soluções.\n"
+                   "As incógnitas x, y e z são livres, x igual a alfa, y igual a beta e z igual a "
                    "gama, com alfa, beta e gama reais quaisquer.\n"
-                   "S igual ao conjunto das ternas ordenadas alfa; beta e gama, tal que alfa, beta "
+                   "S igual ao conjunto das ternas ordenadas alfa, beta e gama, tal que alfa, beta "
                    "e gama pertencem aos reais."}));
 
 struct SentenceCase {
@@ -295,25 +300,30 @@ TEST_P(SpokenSentence, SpeaksTheSymbolsOfASentence) {
 INSTANTIATE_TEST_SUITE_P(
     Sentences, SpokenSentence,
     testing::Values(
-        SentenceCase{"Multiplique a equação 2 por −1:", "Multiplique a equação 2 por menos 1:"},
+        // a colon that ends a sentence is a stop
+        SentenceCase{"Multiplique a equação 2 por −1:", "Multiplique a equação 2 por menos 1."},
         SentenceCase{"Na equação 1, substitua y = 7/2 e z = −37/2 para isolar x:",
                      "Na equação 1, substitua y igual a 7 sobre 2 e z igual a menos 37 sobre 2 "
-                     "para isolar x:"},
-        // the parameters by their names, the punctuation after them kept in place
+                     "para isolar x."},
+        // the parameters by their names, the punctuation after them kept in place, a colon
+        // inside a sentence a pause
         SentenceCase{"y e z ficam livres: faça y = α e z = β, com α e β reais quaisquer.",
-                     "y e z ficam livres: faça y igual a alfa e z igual a beta, com alfa e beta "
+                     "y e z ficam livres, faça y igual a alfa e z igual a beta, com alfa e beta "
                      "reais quaisquer."},
         SentenceCase{"o lado esquerdo deve dar −1,25, o lado direito:",
-                     "o lado esquerdo deve dar menos 1,25, o lado direito:"},
+                     "o lado esquerdo deve dar menos 1,25, o lado direito."},
         SentenceCase{"Calcule Dy, o determinante com a coluna de y trocada pelos termos "
                      "independentes:",
                      "Calcule D y, o determinante com a coluna de y trocada pelos termos "
-                     "independentes:"},
-        // names, words and headings stay as they are
+                     "independentes."},
+        // the equations' names in words, a semicolon and parentheses as pauses, a hyphen inside
+        // a word as a space
         SentenceCase{"Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:",
-                     "Escreva o sistema; E₁, E₂ e E₃ são as equações, de cima para baixo:"},
-        SentenceCase{"Método da eliminação (escalonamento)",
-                     "Método da eliminação (escalonamento)"}));
+                     "Escreva o sistema, equação 1, equação 2 e equação 3 são as equações, de cima "
+                     "para baixo."},
+        SentenceCase{"Método da eliminação (escalonamento)", "Método da eliminação, escalonamento"},
+        SentenceCase{"Simplifique a equação 2, dividindo-a por 3:",
+                     "Simplifique a equação 2, dividindo a por 3."}));
 
 // Every step of systems that reach each kind of step, the check included, is spoken without the
 // board's symbols, which the synthesizer would read wrongly or not at all.

@@ -3,6 +3,10 @@
 // screen's width, one "OK" button that both Enter and Escape press, a fixed size, centred on the
 // screen of parent. Screen readers are told of it as of Qt's message box: an alert named by the
 // title, whose value is the message.
+//
+// AwaitActiveAgain returns once window, which a box has just left, is the active window again, or
+// after a second at most. Another box opened before would reach a screen reader while it still
+// hears of the first one's deactivation, and Orca 43 then says only the new box's button.
 #pragma once
 
 #include <QString>
@@ -12,5 +16,6 @@ class QWidget;
 namespace quiz {
 
 void ShowVerdictMessage(QWidget* parent, const QString& message);
+void AwaitActiveAgain(QWidget& window);
 
 }  // namespace quiz

@@ -11,9 +11,16 @@
 // Ctrl with the wheel, zoom the whole window (page_zoom.h). "Copiar" puts the answer and the
 // steps, as plain text, on the clipboard.
 //
+// For screen readers the window is a frame; the first field is described by the instructions
+// above the fields; Down, Page Down and Home on the answer go to the steps' first item, End to
+// their last; a notification says what "Limpar", "Copiar" and the zoom did, and that the steps
+// have no item before the first or after the last ("início", "fim"). No text given to them
+// holds a mark a screen reader would name aloud (wording/spoken_text.h).
+//
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
 // (i from 1), "SolveButton", "ClearButton", "CopyButton", "ErrorLabel", "AnswerText" (a
-// WrappedText), "StepsView", "Page" (the scroll area).
+// WrappedText), "StepsView", "Page" (the scroll area), "StatusNotice" (the notification that
+// speaks what was done, and shows nothing).
 // A marked field has the property "invalid" set to true.
 #pragma once
 
@@ -29,7 +36,9 @@ class QScrollArea;
 
 namespace companion_window {
 
+class CoefficientField;
 class NoticeLabel;
+class PageZoom;
 class StepsView;
 class WrappedText;
 
@@ -38,12 +47,15 @@ class WrappedText;
 const char* programTitle(std::size_t unknowns);
 
 class SystemWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // Throws std::invalid_argument unless `unknowns` is 2 or 3.
     explicit SystemWindow(std::size_t unknowns, QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The parts written larger than the window's font.
@@ -59,6 +71,7 @@ private:
     void createResultArea();
     void solve();
     void clear();
+    void copy();
     // `spoken` says `answer` for screen readers.
     void showAnswer(const QString& answer, const QString& spoken);
     void layOutPage();
@@ -66,8 +79,14 @@ private:
     void setPageFont(const QFont& font);
     // Marks the field and shows why it does not read; the answer stays as it is.
     void showFieldError(QLineEdit* field, const QString& reason);
-    // An empty `problem` clears the mark.
-    void markField(QLineEdit* field, const QString& problem);
+    // An empty `problem` clears the mark. Screen readers are told the problem as the field's
+    // description, once the focus has left it where `heldBack`: the field the focus is sent to
+    // after a refusal, whose reason the notice says.
+    void markField(QLineEdit* field, const QString& problem, bool heldBack = false);
+    // What screen readers are told of the field beside its name: its problem, or for the first
+    // field the instructions above the fields.
+    QString fieldDescription(QLineEdit* field, const QString& problem) const;
+    void announceRefusal(const QStringList& messages);
 
     std::size_t m_unknowns;
     // The window's parts, on the page that scrolls them.
@@ -78,6 +97,8 @@ private:
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_copyButton = nullptr;
     NoticeLabel* m_error = nullptr;
+    NoticeLabel* m_status = nullptr;
+    PageZoom* m_zoom = nullptr;
     WrappedText* m_answer = nullptr;
     StepsView* m_steps = nullptr;
     std::vector<std::pair<QWidget*, FontRole>> m_scaledParts;

@@ -7,8 +7,11 @@
 // - Numbers stay digits, which synthesizers read as numbers, and decimals keep their comma
 //   ("2,5"); a power of ten is "10 elevado a menos 19". Unknowns are their letters, set apart
 //   from their coefficients ("3 z"), and the parameters their names, "alfa", "beta", "gama";
-//   "Dx" is "D x"; the equations keep their names "E₁", "E₂", "E₃", whose subscript digits
-//   synthesizers read.
+//   "Dx" is "D x"; the equations are named in words, "equação 1" for "E₁".
+// - No mark a screen reader names aloud at its default punctuation level ("most") is given to it:
+//   a colon that ends a line is a stop, other colons, semicolons and parentheses are pauses
+//   (commas), a hyphen inside a word is a space and quotes are left out. "Sistema possível e
+//   determinado: uma única solução." is "Sistema possível e determinado, uma única solução.".
 // - "=" is "igual a", after the first of a chain with a pause before it; "−" is "menos", "+"
 //   "mais", "·" "vezes", "÷" "dividido por", "←" "recebe", "↔" "troca de lugar com", "≈"
 //   "aproximadamente".
@@ -21,13 +24,14 @@
 //   before "sobre" ("11 menos 3 z, sobre 2"); a fraction of fractions is a division ("1 sobre 2,
 //   dividido por menos 5 sobre 6"); a pause follows a fraction that anything follows, and a
 //   fraction before an unknown multiplies it ("3 sobre 4, vezes x").
-// - A determinant is named before its rows: "Determinante D, linha 1: 2, 3; linha 2: 1, menos 1".
+// - A determinant is named before its rows: "Determinante D. Linha 1, 2 e 3. Linha 2, 1 e menos
+//   1.".
 // - A solution set is "o conjunto dos pares ordenados alfa e 3 menos alfa, sobre 2, tal que alfa
 //   pertence aos reais" ("das ternas ordenadas" with three unknowns).
 //
 // spokenFormula: one formula, without a final stop.
 // spokenBlock: a block as sentences ending in a stop: a system as the operation that changed it,
-//   then each equation after its name ("E₂: menos y igual a menos 22."); a determinant; each
+//   then each equation after its name ("Equação 2, menos y igual a menos 22."); a determinant; each
 //   equality, a line that goes on from the one above joined to it ("…, igual a menos 6.").
 // spokenAnswer: what answerText says, line for line as its lines are separated by "\n", the
 //   outcome first; each value with its decimal ("y igual a 1 sobre 3, aproximadamente
@@ -50,5 +54,8 @@ std::string spokenFormula(const Formula& formula);
 std::string spokenBlock(const Block& block);
 std::string spokenAnswer(const solver::Solution& solution);
 std::string spokenSentence(std::string_view sentence);
+// `text` with the marks named aloud worded or made pauses, as the rules above say; the companions'
+// other texts for screen readers (their instructions, a field's reason) go through it too.
+std::string speakable(std::string_view text);
 
 }  // namespace wording
