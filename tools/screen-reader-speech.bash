@@ -10,8 +10,10 @@
 # processing (":" there is "dois pontos:" in pt-BR), which may split an utterance over lines:
 #   synthesis_mark               the file's end so far, in lines
 #   synthesized_since MARK       the lines after MARK, as the synthesizer got them
-#   wait_for_synthesis MARK ERE  succeeds as soon as the lines after MARK, joined by spaces into one,
-#                                match ERE; fails after SPEECH_WAIT seconds, listing what came
+#   wait_for_synthesis MARK ERE  succeeds as soon as the lines after MARK, joined by spaces into
+#                                one, match ERE; fails after SPEECH_WAIT seconds, listing what came
+#   say_as_orca TEXT             has speech-dispatcher say TEXT as Orca has it speak: in the
+#                                desktop's language, at punctuation level "most"
 
 speech_mark() {
     wc -l <"$SCREEN_READER_LOG"
@@ -68,4 +70,19 @@ wait_for_synthesis() {
         synthesized_since "$mark" | sed 's/^/    /'
     } >&2
     return 1
+}
+
+say_as_orca() {
+    /usr/bin/python3 - "$1" <<'END'
+import os
+import sys
+
+import speechd
+
+client = speechd.SSIPClient("screen-reader-test", address=os.environ["SPEECHD_ADDRESS"])
+client.set_language(os.environ.get("SCREEN_READER_LANGUAGE", "en"))
+client.set_punctuation(speechd.PunctuationMode.MOST)
+client.speak(sys.argv[1])
+client.close()
+END
 }

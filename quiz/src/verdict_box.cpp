@@ -147,7 +147,8 @@ void ShowVerdictMessage(QWidget* parent, const QString& message) {
 void AwaitActiveAgain(QWidget& window) {
     // A second, for a platform that never says the window is active again.
     constexpr int LongestWaitMs = 1000;
-    if (window.isActiveWindow() || !window.isVisible()) {
+    // Only a screen reader hears of the race; without one, no platform's activation is awaited.
+    if (!QAccessible::isActive() || window.isActiveWindow() || !window.isVisible()) {
         return;
     }
     QEventLoop loop;

@@ -5,8 +5,9 @@
 // title, whose value is the message.
 //
 // AwaitActiveAgain returns once window, which a box has just left, is the active window again, or
-// after a second at most. Another box opened before would reach a screen reader while it still
-// hears of the first one's deactivation, and Orca 43 then says only the new box's button.
+// after a second at most; at once when no screen reader listens. Another box opened before would
+// reach a screen reader while it still hears of the first one's deactivation, and Orca 43 then says
+// only the new box's button.
 #pragma once
 
 #include <QString>
