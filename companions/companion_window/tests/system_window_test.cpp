@@ -147,6 +147,8 @@ private slots:
     void solvesOnEnter_data();
     void solvesOnEnter();
     void typedFormReachesTheSteps();
+    void copiedStepsWorkItOut_data();
+    void copiedStepsWorkItOut();
     void emptyFieldsAskForTheCoefficients_data();
     void emptyFieldsAskForTheCoefficients();
     void invalidFieldStopsTheSolving_data();
@@ -202,30 +204,37 @@ void TestSystemWindow::solvesOnEnter_data() {
 
     QTest::newRow("bivalo, one solution, comma and fraction")
         << 2 << QStringList{"2", "3", "8", "1", "-1/2", "1,5"} << 5
-        << "Sistema possível e determinado: uma única solução.\nx = 17/8 = 2,125\ny = 5/4 = 1,25";
+        << "Sistema possível e determinado: uma única solução.\nx = 17/8 = 2,125\ny = 5/4 = 1,25\n"
+           "S = {(17/8, 5/4)} (SPD)";
     QTest::newRow("bivalo, empty fields are zero")
         << 2 << QStringList{"", "2", "4", "3", "", "5.5"} << 0
         << "Sistema possível e determinado: uma única solução.\nx = 11/6 ≈ 1,833333\ny = 2\n"
            "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
-           "5 ou mais.";
+           "5 ou mais.\nS = {(11/6, 2)} (SPD)";
     QTest::newRow("bivalo, no solution")
         << 2 << QStringList{"1", "1", "2", "2", "2", "5"} << 2
         << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
-           "equações ao mesmo tempo.";
+           "equações ao mesmo tempo.\nS = ∅ (SI)";
     QTest::newRow("bivalo, infinitely many")
         << 2 << QStringList{"1", "1", "2", "3", "3", "6"} << 1
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita x é livre: x = α, com α real qualquer.\ny = 2 − α\n"
-           "S = {(α, 2 − α) : α ∈ ℝ}";
+           "A incógnita y é livre: y = α, com α real qualquer.\nx = 2 − α\n"
+           "S = {(2 − α, α) : α ∈ ℝ} (SPI)";
+    // the textbook's rule: the unknown without a pivot is free
+    QTest::newRow("bivalo, infinitely many, y free")
+        << 2 << QStringList{"1", "-2", "3", "-2", "4", "-6"} << 5
+        << "Sistema possível e indeterminado: infinitas soluções.\n"
+           "A incógnita y é livre: y = α, com α real qualquer.\nx = 3 + 2α\n"
+           "S = {(3 + 2α, α) : α ∈ ℝ} (SPI)";
     QTest::newRow("trivalo, one solution")
         << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
         << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
-           "18,5";
+           "18,5\nS = {(12, 7/2, 37/2)} (SPD)";
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
         << "Sistema possível e indeterminado: infinitas soluções.\n"
            "A incógnita z é livre: z = α, com α real qualquer.\nx = α\ny = 3 − 2α\n"
-           "S = {(α, 3 − 2α, α) : α ∈ ℝ}";
+           "S = {(α, 3 − 2α, α) : α ∈ ℝ} (SPI)";
 }
 
 void TestSystemWindow::solvesOnEnter() {
@@ -293,6 +302,28 @@ void TestSystemWindow::typedFormReachesTheSteps() {
              QStringLiteral("E₁: 2,5 x mais 0,5 y igual a 1,25. E₂: x mais y igual a 3."));
 }
 
+void TestSystemWindow::copiedStepsWorkItOut_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("general solution checked down to the identity")
+        << QStringList{"1", "-2", "3", "-2", "4", "-6"}
+        << "\n     −2·(3 + 2α) + 4α = −6 − 4α + 4α\n                      = −6\n";
+    QTest::newRow("quotient of decimals cleared")
+        << QStringList{"1,2", "0,5", "1", "0,3", "0,4", "2"}
+        << "\n     x = Dx/D = −0,6/0,33\n       = −60/33 = −20/11\n";
+}
+
+// What the wording writes reaches "Copiar" whole, the lines that work a step out included.
+void TestSystemWindow::copiedStepsWorkItOut() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, lines);
+    companion_window::SystemWindow window(2);
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, texts);
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QVERIFY2(copied(window).contains(lines), qPrintable(copied(window)));
+}
+
 void TestSystemWindow::emptyFieldsAskForTheCoefficients_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("answer");  // empty where the fields are asked for
@@ -302,7 +333,7 @@ void TestSystemWindow::emptyFieldsAskForTheCoefficients_data() {
         << QStringList{"0", "", "", "", "", ""}
         << "Sistema possível e indeterminado: infinitas soluções.\n"
            "As incógnitas x e y são livres: x = α e y = β, com α e β reais quaisquer.\n"
-           "S = {(α, β) : α, β ∈ ℝ}";
+           "S = {(α, β) : α, β ∈ ℝ} (SPI)";
 }
 
 // A form left empty is not solved as the system "0 = 0": the student is asked to fill it, as a
@@ -482,7 +513,8 @@ void TestSystemWindow::focusedButtonsPressOnEnterAndSpace() {
 
     press(window.findChild<QPushButton*>("SolveButton"));
     QCOMPARE(answerOf(window),
-             QStringLiteral("Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"));
+             QStringLiteral("Sistema possível e determinado: uma única solução.\nx = 72\ny = 39\n"
+                            "S = {(72, 39)} (SPD)"));
     QGuiApplication::clipboard()->clear();
     press(window.findChild<QPushButton*>("CopyButton"));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(answerOf(window)));
@@ -779,20 +811,23 @@ void TestSystemWindow::outcomeTakesTheKeyboard_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("rest");
-    QTest::newRow("bivalo, one solution") << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
-                                          << "Sistema possível e determinado: uma única solução."
-                                          << "x igual a 72.\ny igual a 39.";
+    QTest::newRow("bivalo, one solution")
+        << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
+        << "Sistema possível e determinado: uma única solução."
+        << "x igual a 72.\ny igual a 39.\nO conjunto solução é "
+           "formado pelo par ordenado 72 e 39. Sistema possível e "
+           "determinado.";
     QTest::newRow("bivalo, no solution")
         << 2 << QStringList{"1", "1", "2", "2", "2", "5"}
         << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
            "equações ao mesmo tempo."
-        << "";
+        << "O conjunto solução é vazio. Sistema impossível.";
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"}
         << "Sistema possível e indeterminado: infinitas soluções."
         << "A incógnita z é livre: z igual a alfa, com alfa real qualquer.\nx igual a alfa.\n"
-           "y igual a 3 menos 2 alfa.\nS igual ao conjunto das ternas ordenadas alfa; 3 menos 2 "
-           "alfa e alfa, tal que alfa pertence aos reais.";
+           "y igual a 3 menos 2 alfa.\nO conjunto solução é formado pelas ternas ordenadas alfa, "
+           "3 menos 2 alfa e alfa, com alfa real qualquer. Sistema possível e indeterminado.";
 }
 
 // Enter takes the keyboard to the answer, a read-only text named by the spoken outcome and values,
