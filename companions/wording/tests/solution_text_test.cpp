@@ -141,7 +141,7 @@ Regra de Cramer
 
 4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y fica livre: faça y = α, com α real qualquer.
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y, sem pivô, fica livre: faça y = α, com α real qualquer.
 
 6. Na equação 1, substitua y por α para isolar x:
      x − 2α = 3
@@ -192,7 +192,7 @@ Verificação
 
 4. As equações 2 e 3 ficaram 0 = 0, que vale para quaisquer valores: podem ser deixadas de lado.
 
-5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z ficam livres: faça y = α e z = β, com α e β reais quaisquer.
+5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z, sem pivô, ficam livres: faça y = α e z = β, com α e β reais quaisquer.
 
 6. Na equação 1, substitua y por α e z por β para isolar x:
      x + 2α + 3β = 6
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 7. A equação 3 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-8. Restam 2 equações para 3 incógnitas: o sistema tem infinitas soluções; z fica livre: faça z = α, com α real qualquer.
+8. Restam 2 equações para 3 incógnitas: o sistema tem infinitas soluções; z, sem pivô, fica livre: faça z = α, com α real qualquer.
 
 9. Na equação 2, substitua z por α para isolar y:
      y + 2α = 3
@@ -579,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y fica livre: faça y = α, com α real qualquer.
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y, sem pivô, fica livre: faça y = α, com α real qualquer.
 
 6. Escreva o conjunto solução em função de α:
      S = {(2, α) : α ∈ ℝ}
