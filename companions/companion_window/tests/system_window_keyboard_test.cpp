@@ -100,7 +100,8 @@ void TestSystemWindowKeyboard::focusedButtonsPressOnEnterAndSpace() {
 
     press(window.findChild<QPushButton*>("SolveButton"));
     QCOMPARE(answerOf(window),
-             QStringLiteral("Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"));
+             QStringLiteral("Sistema possível e determinado: uma única solução.\nx = 72\ny = 39\n"
+                            "S = {(72, 39)} (SPD)"));
     QGuiApplication::clipboard()->clear();
     press(window.findChild<QPushButton*>("CopyButton"));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(answerOf(window)));
@@ -114,20 +115,23 @@ void TestSystemWindowKeyboard::outcomeTakesTheKeyboard_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("rest");
-    QTest::newRow("bivalo, one solution") << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
-                                          << "Sistema possível e determinado: uma única solução."
-                                          << "x igual a 72.\ny igual a 39.";
+    QTest::newRow("bivalo, one solution")
+        << 2 << QStringList{"1", "1", "111", "1", "-1", "33"}
+        << "Sistema possível e determinado: uma única solução."
+        << "x igual a 72.\ny igual a 39.\nO conjunto solução é "
+           "formado pelo par ordenado 72 e 39. Sistema possível e "
+           "determinado.";
     QTest::newRow("bivalo, no solution")
         << 2 << QStringList{"1", "1", "2", "2", "2", "5"}
         << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
            "equações ao mesmo tempo."
-        << "";
+        << "O conjunto solução é vazio. Sistema impossível.";
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"}
         << "Sistema possível e indeterminado: infinitas soluções."
         << "A incógnita z é livre: z igual a alfa, com alfa real qualquer.\nx igual a alfa.\n"
-           "y igual a 3 menos 2 alfa.\nS igual ao conjunto das ternas ordenadas alfa; 3 menos 2 "
-           "alfa e alfa, tal que alfa pertence aos reais.";
+           "y igual a 3 menos 2 alfa.\nO conjunto solução é formado pelas ternas ordenadas alfa, "
+           "3 menos 2 alfa e alfa, com alfa real qualquer. Sistema possível e indeterminado.";
 }
 
 // Enter takes the keyboard to the answer, a read-only text named by the spoken outcome and values,

@@ -29,6 +29,8 @@ private slots:
     void solvesOnEnter_data();
     void solvesOnEnter();
     void typedFormReachesTheSteps();
+    void copiedStepsWorkItOut_data();
+    void copiedStepsWorkItOut();
     void emptyFieldsAskForTheCoefficients_data();
     void emptyFieldsAskForTheCoefficients();
     void invalidFieldStopsTheSolving_data();
@@ -67,30 +69,37 @@ void TestSystemWindowSolving::solvesOnEnter_data() {
 
     QTest::newRow("bivalo, one solution, comma and fraction")
         << 2 << QStringList{"2", "3", "8", "1", "-1/2", "1,5"} << 5
-        << "Sistema possível e determinado: uma única solução.\nx = 17/8 = 2,125\ny = 5/4 = 1,25";
+        << "Sistema possível e determinado: uma única solução.\nx = 17/8 = 2,125\ny = 5/4 = 1,25\n"
+           "S = {(17/8, 5/4)} (SPD)";
     QTest::newRow("bivalo, empty fields are zero")
         << 2 << QStringList{"", "2", "4", "3", "", "5.5"} << 0
         << "Sistema possível e determinado: uma única solução.\nx = 11/6 ≈ 1,833333\ny = 2\n"
            "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
-           "5 ou mais.";
+           "5 ou mais.\nS = {(11/6, 2)} (SPD)";
     QTest::newRow("bivalo, no solution")
         << 2 << QStringList{"1", "1", "2", "2", "2", "5"} << 2
         << "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz todas as "
-           "equações ao mesmo tempo.";
+           "equações ao mesmo tempo.\nS = ∅ (SI)";
     QTest::newRow("bivalo, infinitely many")
         << 2 << QStringList{"1", "1", "2", "3", "3", "6"} << 1
         << "Sistema possível e indeterminado: infinitas soluções.\n"
-           "A incógnita x é livre: x = α, com α real qualquer.\ny = 2 − α\n"
-           "S = {(α, 2 − α) : α ∈ ℝ}";
+           "A incógnita y é livre: y = α, com α real qualquer.\nx = 2 − α\n"
+           "S = {(2 − α, α) : α ∈ ℝ} (SPI)";
+    // the textbook's rule: the unknown without a pivot is free
+    QTest::newRow("bivalo, infinitely many, y free")
+        << 2 << QStringList{"1", "-2", "3", "-2", "4", "-6"} << 5
+        << "Sistema possível e indeterminado: infinitas soluções.\n"
+           "A incógnita y é livre: y = α, com α real qualquer.\nx = 3 + 2α\n"
+           "S = {(3 + 2α, α) : α ∈ ℝ} (SPI)";
     QTest::newRow("trivalo, one solution")
         << 3 << QStringList{"1", "1", "1", "34", "2", "1", "1", "46", "1", "-1", "3", "64"} << 11
         << "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\nz = 37/2 = "
-           "18,5";
+           "18,5\nS = {(12, 7/2, 37/2)} (SPD)";
     QTest::newRow("trivalo, infinitely many")
         << 3 << QStringList{"1", "2", "3", "6", "2", "4", "6", "12", "1", "1", "1", "3"} << 6
         << "Sistema possível e indeterminado: infinitas soluções.\n"
            "A incógnita z é livre: z = α, com α real qualquer.\nx = α\ny = 3 − 2α\n"
-           "S = {(α, 3 − 2α, α) : α ∈ ℝ}";
+           "S = {(α, 3 − 2α, α) : α ∈ ℝ} (SPI)";
 }
 
 void TestSystemWindowSolving::solvesOnEnter() {
@@ -159,6 +168,28 @@ void TestSystemWindowSolving::typedFormReachesTheSteps() {
                             "3."));
 }
 
+void TestSystemWindowSolving::copiedStepsWorkItOut_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("general solution checked down to the identity")
+        << QStringList{"1", "-2", "3", "-2", "4", "-6"}
+        << "\n     −2·(3 + 2α) + 4α = −6 − 4α + 4α\n                      = −6\n";
+    QTest::newRow("quotient of decimals cleared")
+        << QStringList{"1,2", "0,5", "1", "0,3", "0,4", "2"}
+        << "\n     x = Dx/D = −0,6/0,33\n       = −60/33 = −20/11\n";
+}
+
+// What the wording writes reaches "Copiar" whole, the lines that work a step out included.
+void TestSystemWindowSolving::copiedStepsWorkItOut() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, lines);
+    companion_window::SystemWindow window(2);
+    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    typeSystem(fields, texts);
+    QTest::keyClick(fields.front(), Qt::Key_Return);
+    QVERIFY2(copied(window).contains(lines), qPrintable(copied(window)));
+}
+
 void TestSystemWindowSolving::emptyFieldsAskForTheCoefficients_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("answer");  // empty where the fields are asked for
@@ -168,7 +199,7 @@ void TestSystemWindowSolving::emptyFieldsAskForTheCoefficients_data() {
         << QStringList{"0", "", "", "", "", ""}
         << "Sistema possível e indeterminado: infinitas soluções.\n"
            "As incógnitas x e y são livres: x = α e y = β, com α e β reais quaisquer.\n"
-           "S = {(α, β) : α, β ∈ ℝ}";
+           "S = {(α, β) : α, β ∈ ℝ} (SPI)";
 }
 
 // A form left empty is not solved as the system "0 = 0": the student is asked to fill it, as a

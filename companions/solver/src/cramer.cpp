@@ -80,6 +80,28 @@ Matrix withConstants(const Matrix& augmented, std::size_t column) {
     return square;
 }
 
+// 10^k for the most decimals of the two, or 1 where one has no exact decimal (a denominator
+// with a prime factor other than 2 and 5).
+mpz_class powerOfTenClearing(const mpq_class& numerator, const mpq_class& denominator) {
+    mpz_class power = 1;
+    for (const mpq_class& value : {numerator, denominator}) {
+        mpz_class rest = value.get_den();
+        unsigned long decimals = 0;
+        while (rest != 1) {
+            const bool halves = mpz_divisible_ui_p(rest.get_mpz_t(), 2) != 0;
+            const bool fifths = mpz_divisible_ui_p(rest.get_mpz_t(), 5) != 0;
+            if (!halves && !fifths) return 1;
+            if (halves) rest /= 2;
+            if (fifths) rest /= 5;
+            ++decimals;
+        }
+        mpz_class candidate;
+        mpz_ui_pow_ui(candidate.get_mpz_t(), 10, decimals);
+        if (candidate > power) power = candidate;
+    }
+    return power;
+}
+
 }  // namespace
 
 // Expanded on integers, each row cleared of its fractions, so that only the sum is reduced:
@@ -121,11 +143,12 @@ CramerRule cramerRule(const Matrix& augmented) {
         rule.steps.emplace_back(CramerNotApplicable{});
         return rule;
     }
-    CramerQuotients quotients{rule.determinant, {}, {}};
+    CramerQuotients quotients{rule.determinant, {}, {}, {}};
     for (std::size_t column = 0; column < augmented.size(); ++column) {
         Determinant replaced = determinantStep(column, withConstants(augmented, column));
         quotients.numerators.push_back(replaced.value);
         quotients.values.push_back(replaced.value / rule.determinant);
+        quotients.powersOfTen.push_back(powerOfTenClearing(replaced.value, rule.determinant));
         rule.steps.emplace_back(std::move(replaced));
     }
     rule.steps.emplace_back(std::move(quotients));

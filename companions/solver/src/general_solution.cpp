@@ -1,10 +1,8 @@
 #include "general_solution.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "elimination.h"
@@ -13,20 +11,12 @@
 namespace solver {
 namespace {
 
-// The order in which an equation's unknowns are tried as the one it is solved for.
-constexpr auto TwoUnknownsOrder = std::to_array<std::size_t>({1, 0});
-constexpr auto ThreeUnknownsOrder = std::to_array<std::size_t>({0, 1, 2});
-
-std::span<const std::size_t> pivotOrder(std::size_t unknowns) {
-    if (unknowns == TwoUnknownsOrder.size()) return TwoUnknownsOrder;
-    return ThreeUnknownsOrder;
-}
-
-// In an echelon form the first in ThreeUnknownsOrder is the leading unknown, and with two
-// unknowns a single equation is left: no two equations are solved for the same unknown.
-std::size_t solvedFor(const Row& equation, std::span<const std::size_t> order) {
-    return *std::find_if(order.begin(), order.end(),
-                         [&equation](std::size_t column) { return equation[column] != 0; });
+// The unknown of the equation's pivot: its first with a coefficient not zero.
+std::size_t pivotColumn(const Row& equation) {
+    return static_cast<std::size_t>(
+        std::find_if(equation.begin(), equation.end() - 1,
+                     [](const mpq_class& entry) { return entry != 0; }) -
+        equation.begin());
 }
 
 IsolateUnknown isolate(const Matrix& echelon, std::size_t row, std::size_t column,
@@ -53,11 +43,10 @@ IsolateUnknown isolate(const Matrix& echelon, std::size_t row, std::size_t colum
 
 std::vector<VariableExpression> generalSolution(const Matrix& echelon, std::vector<Step>& steps) {
     const std::size_t unknowns = echelon.front().size() - 1;
-    const std::span<const std::size_t> order = pivotOrder(unknowns);
     const auto rank =
         static_cast<std::size_t>(std::count_if(echelon.begin(), echelon.end(), hasUnknowns));
     std::vector<bool> solved(unknowns, false);
-    for (std::size_t row = 0; row < rank; ++row) solved[solvedFor(echelon[row], order)] = true;
+    for (std::size_t row = 0; row < rank; ++row) solved[pivotColumn(echelon[row])] = true;
 
     std::vector<VariableExpression> found(unknowns, {true, 0, std::vector<mpq_class>(unknowns)});
     FreeUnknowns free{rank, {}};
@@ -66,7 +55,7 @@ std::vector<VariableExpression> generalSolution(const Matrix& echelon, std::vect
     }
     steps.emplace_back(std::move(free));
     for (std::size_t row = rank; row-- > 0;) {
-        const std::size_t column = solvedFor(echelon[row], order);
+        const std::size_t column = pivotColumn(echelon[row]);
         IsolateUnknown step = isolate(echelon, row, column, found);
         found[column] = step.value;
         if (!isIsolated(echelon[row], column)) steps.emplace_back(std::move(step));

@@ -1,8 +1,7 @@
 // The solutions of a consistent system that has infinitely many, found as on paper: the unknowns
-// that no equation is solved for are free, and each equation, from the last up, is solved for its
-// unknown with the free ones and those already found put in. With two unknowns, y is written as a
-// function of x, as for the equation of a line, unless the equation lacks y; with three, the first
-// unknowns as functions of the last ones, as in the usual escalonamento.
+// without a pivot in the echelon form are free, and each equation, from the last up, is solved for
+// the unknown of its pivot with the free ones and those already found put in. One rule for two
+// unknowns and three: x − 2y = 3 leaves y free and gives x = 3 + 2α.
 // Appends FreeUnknowns, an IsolateUnknown for each equation that does not already read
 // "unknown = c", and GeneralSolution.
 // Precondition: `echelon` is a row echelon form with no equation "0 = c" for c other than 0, and

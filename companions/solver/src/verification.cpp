@@ -27,11 +27,19 @@ void traceVerification(const Matrix& given, const std::vector<VariableExpression
     const std::size_t unknowns = general.size();
     for (std::size_t row = 0; row < given.size(); ++row) {
         const Row& equation = given[row];
-        if (!hasUnknowns(equation)) continue;
+        if (!hasUnknowns(equation)) {
+            steps.emplace_back(TrueGivenEquation{row});
+            continue;
+        }
+        std::vector<VariableExpression> products;
         VariableExpression left = constantFunction(0, unknowns);
-        for (std::size_t j = 0; j < unknowns; ++j)
-            addMultiple(left, equation[j], asFunction(general[j], j));
-        steps.emplace_back(CheckGeneralSolution{row, equation, general, std::move(left)});
+        for (std::size_t j = 0; j < unknowns; ++j) {
+            VariableExpression& product = products.emplace_back(constantFunction(0, unknowns));
+            addMultiple(product, equation[j], asFunction(general[j], j));
+            addMultiple(left, 1, product);
+        }
+        steps.emplace_back(
+            CheckGeneralSolution{row, equation, general, std::move(products), std::move(left)});
     }
 }
 

@@ -283,17 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
     Systems, InfinitelyMany,
     testing::Values(
         InfiniteCase{
-            "TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {{}, {"2", "-1", "0"}}, 1, 1},
+            "TwoSameLine", {{"1", "1", "2"}, {"2", "2", "4"}}, {{"2", "0", "-1"}, {}}, 1, 1},
         InfiniteCase{"TwoFractionalSlope",
                      {{"2", "3", "5"}, {"4", "6", "10"}},
-                     {{}, {"5/3", "-2/3", "0"}},
+                     {{"5/2", "0", "-3/2"}, {}},
                      1,
                      1},
-        InfiniteCase{"TwoUnknownFirst",
-                     {{"1", "-2", "3"}, {"2", "-4", "6"}},
-                     {{}, {"-3/2", "1/2", "0"}},
-                     1,
-                     1},
+        // the textbook's rule: y has no pivot and is free, x is isolated from its own equation
+        InfiniteCase{
+            "TwoPivotInX", {{"1", "-2", "3"}, {"2", "-4", "6"}}, {{"3", "0", "2"}, {}}, 1, 1},
         InfiniteCase{
             "TwoWithoutY", {{"2", "0", "4"}, {"4", "0", "8"}}, {{"2", "0", "0"}, {}}, 1, 0},
         InfiniteCase{

@@ -96,9 +96,30 @@ inline std::vector<std::vector<mpq_class>> freeChoices(std::size_t unknowns) {
     return choices;
 }
 
+// The column of an equation's pivot, its first coefficient not zero; n where it has none.
+inline std::size_t pivotOf(const solver::Row& equation) {
+    return static_cast<std::size_t>(
+        std::find_if(equation.begin(), equation.end() - 1,
+                     [](const mpq_class& entry) { return entry != 0; }) -
+        equation.begin());
+}
+
+// The textbook's rule: the unknowns without a pivot in the echelon form are free.
+inline void checkFreeUnknowns(const solver::Matrix& echelon, const solver::FreeUnknowns& step) {
+    const std::size_t n = echelon.size();
+    std::vector<bool> pivoted(n + 1, false);
+    for (const solver::Row& equation : echelon) pivoted[pivotOf(equation)] = true;
+    std::vector<std::size_t> free;
+    for (std::size_t column = 0; column < n; ++column) {
+        if (!pivoted[column]) free.push_back(column);
+    }
+    EXPECT_EQ(step.columns, free);
+}
+
+// Each equation is solved for the unknown of its own pivot.
 inline void checkIsolation(const solver::IsolateUnknown& step) {
     const std::size_t n = step.known.size();
-    EXPECT_NE(step.equation[step.column], 0);
+    EXPECT_EQ(step.column, pivotOf(step.equation));
     EXPECT_FALSE(step.known[step.column]);
     for (const std::vector<mpq_class>& free : freeChoices(n)) {
         mpq_class rest = step.equation[n];
@@ -141,6 +162,8 @@ inline solver::Matrix checkElimination(const solver::Matrix& given,
         }
         if (const auto* isolation = std::get_if<solver::IsolateUnknown>(&steps[i]))
             checkIsolation(*isolation);
+        if (const auto* free = std::get_if<solver::FreeUnknowns>(&steps[i]))
+            checkFreeUnknowns(system, *free);
     }
     return system;
 }
@@ -148,6 +171,7 @@ inline solver::Matrix checkElimination(const solver::Matrix& given,
 // Every equation of `given` with unknowns checked, in order, each adding up to its constant.
 inline void checkVerification(const solver::Matrix& given, const std::vector<solver::Step>& steps) {
     std::vector<std::size_t> checked;
+    std::vector<std::size_t> named;  // equations 0 = 0
     for (const solver::Step& step : steps) {
         if (const auto* values = std::get_if<solver::CheckValues>(&step)) {
             checked.push_back(values->row);
@@ -162,22 +186,38 @@ inline void checkVerification(const solver::Matrix& given, const std::vector<sol
             EXPECT_EQ(general->equation, given[general->row]);
             for (const std::vector<mpq_class>& free : freeChoices(general->unknowns.size())) {
                 mpq_class left = 0;
-                for (std::size_t j = 0; j < general->unknowns.size(); ++j)
-                    left += general->equation[j] * valueAt(general->unknowns[j], j, free);
+                for (std::size_t j = 0; j < general->unknowns.size(); ++j) {
+                    const mpq_class product =
+                        general->equation[j] * valueAt(general->unknowns[j], j, free);
+                    EXPECT_EQ(valueAt(general->products[j], 0, free), product) << "product " << j;
+                    left += product;
+                }
                 EXPECT_EQ(valueAt(general->left, 0, free), left);
                 EXPECT_EQ(left, general->equation.back());
             }
+        } else if (const auto* trivial = std::get_if<solver::TrueGivenEquation>(&step)) {
+            named.push_back(trivial->row);
+            EXPECT_TRUE(std::all_of(given[trivial->row].begin(), given[trivial->row].end(),
+                                    [](const mpq_class& entry) { return entry == 0; }));
         } else {
-            ADD_FAILURE() << "a check holds only CheckValues or CheckGeneralSolution";
+            ADD_FAILURE() << "a check holds only CheckValues, CheckGeneralSolution and "
+                             "TrueGivenEquation";
         }
     }
     std::vector<std::size_t> withUnknowns;
+    std::vector<std::size_t> without;
     for (std::size_t row = 0; row < given.size(); ++row) {
         if (std::any_of(given[row].begin(), given[row].end() - 1,
                         [](const mpq_class& entry) { return entry != 0; }))
             withUnknowns.push_back(row);
+        else
+            without.push_back(row);
     }
     EXPECT_EQ(checked, withUnknowns);
+    // Only a general solution is checked where an equation reads 0 = 0; each is named.
+    if (!named.empty()) {
+        EXPECT_EQ(named, without);
+    }
 }
 
 // "0 = c": an equation without unknowns.
@@ -198,6 +238,21 @@ inline void checkDeterminants(const std::vector<solver::Step>& steps) {
             sum += term.value;
         }
         EXPECT_EQ(d->value, sum);
+    }
+    const auto* quotients = std::get_if<solver::CramerQuotients>(&steps.back());
+    if (!quotients) return;
+    for (std::size_t k = 0; k < quotients->values.size(); ++k) {
+        const mpz_class& power = quotients->powersOfTen[k];
+        const mpq_class top = quotients->numerators[k] * power;
+        const mpq_class bottom = quotients->determinant * power;
+        if (power != 1) {
+            EXPECT_TRUE(top.get_den() == 1 && bottom.get_den() == 1) << "quotient " << k;
+            // The least: a tenth of it leaves one of them with a decimal.
+            EXPECT_FALSE(mpq_class(top / 10).get_den() == 1 &&
+                         mpq_class(bottom / 10).get_den() == 1)
+                << "quotient " << k;
+        }
+        EXPECT_EQ(quotients->values[k], quotients->numerators[k] / quotients->determinant);
     }
 }
 

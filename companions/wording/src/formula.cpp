@@ -85,14 +85,13 @@ std::vector<ScaledTerm> scaledTerms(const solver::VariableExpression& expression
         if (expression.coefficients[j] != 0)
             terms.push_back({expression.coefficients[j] * denominator, j});
     }
-    // The constant goes last, unless it is positive and the unknowns would open with a minus.
+    // A positive constant goes first, as textbooks write "3 + 2α" and "2 − α"; a negative one
+    // last: "α − 3", "−x − 1".
     const mpq_class constant = expression.constant * denominator;
-    if (constant != 0) {
-        if (constant > 0 && !terms.empty() && terms.front().coefficient < 0)
-            terms.insert(terms.begin(), {constant, std::nullopt});
-        else
-            terms.push_back({constant, std::nullopt});
-    }
+    if (constant > 0)
+        terms.insert(terms.begin(), {constant, std::nullopt});
+    else if (constant < 0)
+        terms.push_back({constant, std::nullopt});
     return terms;
 }
 
@@ -215,6 +214,30 @@ Formula expression(const solver::VariableExpression& expression,
     if (denominator == 1) return sum;
     Formula formula = negated ? symbol(Minus) : Formula{};
     append(formula, fraction(std::move(sum), digits(denominator)));
+    return formula;
+}
+
+Formula expandedTerms(const solver::VariableExpression& product,
+                      const solver::VariableExpression& factor, const std::vector<Formula>& names,
+                      bool first) {
+    Formula sum;
+    for (const ScaledTerm& written : scaledTerms(factor, 1)) {
+        const bool opens = first && sum.empty();
+        const std::optional<std::size_t> column = written.column;
+        append(sum, column ? term(product.coefficients[*column], names[*column], opens)
+                           : constantTerm(product.constant, opens));
+    }
+    if (sum.empty()) return constantTerm(0, first);
+    return sum;
+}
+
+Formula solutionSet(const std::vector<mpq_class>& values) {
+    Formula formula = symbol(SetOpen);
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        if (column > 0) append(formula, symbol(SetComma));
+        append(formula, number(values[column]));
+    }
+    append(formula, symbol(SetClose));
     return formula;
 }
 

@@ -17,6 +17,11 @@ namespace {
 constexpr const char* Indent = "     ";
 constexpr const char* BesideSystem = "    ";
 
+// "S = {(1, 2)} (SPD)": the line every answer ends with.
+std::string setLine(const Formula& set, solver::SolutionKind kind) {
+    return "S = " + plainText(set) + " (" + classAcronym(kind) + ")";
+}
+
 std::string uniqueAnswer(const std::vector<mpq_class>& values) {
     std::string text = outcomeSentence(solver::SolutionKind::Unique);
     for (std::size_t column = 0; column < values.size(); ++column) {
@@ -27,7 +32,7 @@ std::string uniqueAnswer(const std::vector<mpq_class>& values) {
     }
     if (const std::string note = roundingNote(rounding(values), NoteVoice::Written); !note.empty())
         text += "\n" + note;
-    return text;
+    return text + "\n" + setLine(solutionSet(values), solver::SolutionKind::Unique);
 }
 
 std::string infiniteAnswer(const std::vector<solver::VariableExpression>& general) {
@@ -41,7 +46,7 @@ std::string infiniteAnswer(const std::vector<solver::VariableExpression>& genera
                 .append(" = ")
                 .append(plainText(expression(general[column], names)));
     }
-    return text + "\nS = " + plainText(solutionSet(general));
+    return text + "\n" + setLine(solutionSet(general), solver::SolutionKind::Infinite);
 }
 
 std::string padded(const std::string& text, std::size_t width, Align align) {
@@ -133,9 +138,34 @@ std::string answerText(const solver::Solution& solution) {
         case solver::SolutionKind::Unique:
             return uniqueAnswer(solution.values);
         case solver::SolutionKind::None:
-            return outcomeSentence(solver::SolutionKind::None);
+            return outcomeSentence(solver::SolutionKind::None) + "\n" +
+                   setLine(symbol(EmptySet), solver::SolutionKind::None);
         case solver::SolutionKind::Infinite:
             return infiniteAnswer(solution.general);
+    }
+    return {};
+}
+
+std::string classAcronym(solver::SolutionKind kind) {
+    switch (kind) {
+        case solver::SolutionKind::Unique:
+            return "SPD";
+        case solver::SolutionKind::None:
+            return "SI";
+        case solver::SolutionKind::Infinite:
+            return "SPI";
+    }
+    return {};
+}
+
+std::string className(solver::SolutionKind kind) {
+    switch (kind) {
+        case solver::SolutionKind::Unique:
+            return "Sistema possível e determinado";
+        case solver::SolutionKind::None:
+            return "Sistema impossível";
+        case solver::SolutionKind::Infinite:
+            return "Sistema possível e indeterminado";
     }
     return {};
 }
@@ -143,12 +173,13 @@ std::string answerText(const solver::Solution& solution) {
 std::string outcomeSentence(solver::SolutionKind kind) {
     switch (kind) {
         case solver::SolutionKind::Unique:
-            return "Sistema possível e determinado: uma única solução.";
+            return className(kind) + ": uma única solução.";
         case solver::SolutionKind::None:
-            return "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
-                   "todas as equações ao mesmo tempo.";
+            return className(kind) +
+                   ": não há solução, pois nenhum valor das incógnitas satisfaz todas as equações "
+                   "ao mesmo tempo.";
         case solver::SolutionKind::Infinite:
-            return "Sistema possível e indeterminado: infinitas soluções.";
+            return className(kind) + ": infinitas soluções.";
     }
     return {};
 }

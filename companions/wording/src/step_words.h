@@ -18,6 +18,7 @@ WordedStep stepWords(const solver::GeneralSolution& step, const StepContext& con
 WordedStep stepWords(const solver::BackSubstitution& step, const StepContext& context);
 WordedStep stepWords(const solver::CheckValues& step, const StepContext& context);
 WordedStep stepWords(const solver::CheckGeneralSolution& step, const StepContext& context);
+WordedStep stepWords(const solver::TrueGivenEquation& step, const StepContext& context);
 
 // "1", "2", "3": an equation's number in a sentence.
 std::string equationNumber(std::size_t row);

@@ -55,9 +55,10 @@ WordedStep stepWords(const solver::FreeUnknowns& step, const StepContext& contex
             : "Restam " + std::to_string(step.remaining) + " equações" + forUnknowns;
     std::vector<std::string> free;
     for (const std::size_t column : step.columns) free.push_back(unknownName(column));
+    // The textbook's rule, said: what has no pivot is free.
     sentence += "o sistema tem infinitas soluções; " + wordList(free) +
-                (free.size() == 1 ? " fica livre" : " ficam livres") + ": faça " +
-                parameterAssignments(step.columns) + ".";
+                (free.size() == 1 ? ", sem pivô, fica livre" : ", sem pivô, ficam livres") +
+                ": faça " + parameterAssignments(step.columns) + ".";
     return {sentence, {}};
 }
 

@@ -223,18 +223,59 @@ struct Words {
                 {}};
     }
 
+    // A quotient of decimals that comes to a fraction is cleared first, as an equation is:
+    // "−2,725/(−2,2725)", then "−27250/(−22725) = 1090/909".
+    bool clearsDecimals(const solver::CramerQuotients& step, std::size_t column) const {
+        return context.computed == solver::Notation::Decimal && step.powersOfTen[column] != 1 &&
+               writtenAsFraction(step.values[column], solver::Notation::Decimal);
+    }
+
     WordedStep operator()(const solver::CramerQuotients& step) const {
         Equalities lines;
+        std::vector<std::size_t> cleared;
         for (std::size_t column = 0; column < step.values.size(); ++column) {
-            Formula right = fraction(determinantName(column), symbol("D"));
-            append(right, symbol(" = "));
-            append(right, fraction(number(step.numerators[column], context.computed),
-                                   number(step.determinant, context.computed)));
-            append(right, symbol(" = "));
-            append(right, number(step.values[column], context.computed));
-            lines.lines.push_back({unknown(column), right});
+            Formula quotient = fraction(determinantName(column), symbol("D"));
+            append(quotient, symbol(" = "));
+            append(quotient, fraction(number(step.numerators[column], context.computed),
+                                      number(step.determinant, context.computed)));
+            Formula value = symbol(" = ");
+            append(value, number(step.values[column], context.computed));
+            if (clearsDecimals(step, column)) {
+                const mpz_class& power = step.powersOfTen[column];
+                lines.lines.push_back({unknown(column), std::move(quotient)});
+                const mpq_class top = step.numerators[column] * power;
+                const mpq_class bottom = step.determinant * power;
+                Formula whole = fraction(number(top), number(bottom));
+                // "= 7/3", not "= 7/3 = 7/3" where the whole numbers have no common factor.
+                if (bottom < 0 || gcd(top.get_num(), bottom.get_num()) != 1)
+                    append(whole, std::move(value));
+                lines.lines.push_back({{}, std::move(whole)});
+                cleared.push_back(column);
+            } else {
+                append(quotient, std::move(value));
+                lines.lines.push_back({unknown(column), std::move(quotient)});
+            }
         }
-        return {"Divida cada determinante por D:", {lines}};
+        return {"Divida cada determinante por D" + clearingWords(step, cleared) + ":", {lines}};
+    }
+
+    // "; …, multiplique o numerador e o denominador por 10000", or, where the powers differ,
+    // "por 1000 em x e por 10000 em y".
+    static std::string clearingWords(const solver::CramerQuotients& step,
+                                     const std::vector<std::size_t>& cleared) {
+        if (cleared.empty()) return {};
+        const bool onePower =
+            std::all_of(cleared.begin(), cleared.end(), [&step, &cleared](std::size_t column) {
+                return step.powersOfTen[column] == step.powersOfTen[cleared.front()];
+            });
+        std::vector<std::string> powers;
+        for (const std::size_t column : cleared) {
+            powers.push_back("por " + step.powersOfTen[column].get_str(10) +
+                             (onePower ? "" : " em " + unknownName(column)));
+            if (onePower) break;
+        }
+        return "; para tirar os decimais, multiplique o numerador e o denominador " +
+               wordList(powers);
     }
 };
 

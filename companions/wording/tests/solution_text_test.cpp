@@ -122,18 +122,18 @@ Regra de Cramer
 
 2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
 )"},
-        // one free unknown, the other written with the unknown first
+        // the textbook's rule: y has no pivot and is free, x is isolated from its own equation
         GoldenCase{"OneFreeUnknown",
-                   {{"1", "-2", "3"}, {"2", "-4", "6"}},
+                   {{"1", "-2", "3"}, {"-2", "4", "-6"}},
                    R"(Método da eliminação (escalonamento)
 
 1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
-      x − 2y = 3
-     2x − 4y = 6
+       x − 2y =  3
+     −2x + 4y = −6
 
-2. Simplifique a equação 2, dividindo-a por 2:
+2. Simplifique a equação 2, dividindo-a por −2:
      x − 2y = 3
-     x − 2y = 3    E₂ ← E₂ ÷ 2
+     x − 2y = 3    E₂ ← E₂ ÷ (−2)
 
 3. Elimine x da equação 2: subtraia a equação 1:
      x − 2y = 3
@@ -141,33 +141,34 @@ Regra de Cramer
 
 4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; x fica livre: faça x = α, com α real qualquer.
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y, sem pivô, fica livre: faça y = α, com α real qualquer.
 
-6. Na equação 1, substitua x por α para isolar y:
-     α − 2y = 3
-        −2y = 3 − α
-          y = (α − 3)/2
+6. Na equação 1, substitua y por α para isolar x:
+     x − 2α = 3
+          x = 3 + 2α
 
 7. Escreva o conjunto solução em função de α:
-     S = {(α, (α − 3)/2) : α ∈ ℝ}
+     S = {(3 + 2α, α) : α ∈ ℝ}
 
 Regra de Cramer
 
 1. Calcule D, o determinante dos coeficientes das incógnitas:
-     D = |  1  −2  |
-         |  2  −4  |
-     D = 1·(−4) − (−2)·2
-       = −4 + 4 = 0
+     D = |   1  −2  |
+         |  −2   4  |
+     D = 1·4 − (−2)·(−2)
+       = 4 − 4 = 0
 
 2. Como D = 0, a regra de Cramer não se aplica: o sistema não tem solução única.
 
 Verificação
 
 1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 3, o lado direito, qualquer que seja α:
-     α − 2·((α − 3)/2) = 3
+     (3 + 2α) − 2α = 3 + 2α − 2α
+                   = 3
 
-2. Na equação 2 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 6, o lado direito, qualquer que seja α:
-     2α − 4·((α − 3)/2) = 6
+2. Na equação 2 do sistema dado, substitua a solução geral: o lado esquerdo deve dar −6, o lado direito, qualquer que seja α:
+     −2·(3 + 2α) + 4α = −6 − 4α + 4α
+                      = −6
 )"},
         // two free unknowns and an equation typed as 0 = 0
         GoldenCase{"TwoFreeUnknowns",
@@ -191,7 +192,7 @@ Verificação
 
 4. As equações 2 e 3 ficaram 0 = 0, que vale para quaisquer valores: podem ser deixadas de lado.
 
-5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z ficam livres: faça y = α e z = β, com α e β reais quaisquer.
+5. Resta 1 equação para 3 incógnitas: o sistema tem infinitas soluções; y e z, sem pivô, ficam livres: faça y = α e z = β, com α e β reais quaisquer.
 
 6. Na equação 1, substitua y por α e z por β para isolar x:
      x + 2α + 3β = 6
@@ -214,10 +215,14 @@ Regra de Cramer
 Verificação
 
 1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 6, o lado direito, quaisquer que sejam α e β:
-     (6 − 2α − 3β) + 2α + 3β = 6
+     (6 − 2α − 3β) + 2α + 3β = 6 − 2α − 3β + 2α + 3β
+                             = 6
 
-2. Na equação 3 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 12, o lado direito, quaisquer que sejam α e β:
-     2·(6 − 2α − 3β) + 4α + 6β = 12
+2. A equação 2 do sistema dado é 0 = 0, que vale para quaisquer valores: não há o que substituir nela.
+
+3. Na equação 3 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 12, o lado direito, quaisquer que sejam α e β:
+     2·(6 − 2α − 3β) + 4α + 6β = 12 − 4α − 6β + 4α + 6β
+                               = 12
 )"},
         // fractions cleared first, a negative leading term attached to its sign
         GoldenCase{"Fractions",
@@ -523,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 7. A equação 3 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-8. Restam 2 equações para 3 incógnitas: o sistema tem infinitas soluções; z fica livre: faça z = α, com α real qualquer.
+8. Restam 2 equações para 3 incógnitas: o sistema tem infinitas soluções; z, sem pivô, fica livre: faça z = α, com α real qualquer.
 
 9. Na equação 2, substitua z por α para isolar y:
      y + 2α = 3
@@ -543,13 +548,16 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(Verificação
 
 1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar −2, o lado direito, qualquer que seja α:
-     (α − 2) − α = −2
+     (α − 2) − α = α − 2 − α
+                 = −2
 
 2. Na equação 2 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 5, o lado direito, qualquer que seja α:
-     (5 − α) + α = 5
+     (5 − α) + α = 5 − α + α
+                 = 5
 
 3. Na equação 3 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 3, o lado direito, qualquer que seja α:
-     (α − 2) + (5 − α) = 3
+     (α − 2) + (5 − α) = α − 2 + 5 − α
+                       = 3
 )"},
         // an unknown no field has, written once with 0; the equation x = 2 not isolated again
         SectionCase{"AbsentUnknownKeptOnce",
@@ -571,10 +579,86 @@ INSTANTIATE_TEST_SUITE_P(
 
 4. A equação 2 ficou 0 = 0, que vale para quaisquer valores: pode ser deixada de lado.
 
-5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y fica livre: faça y = α, com α real qualquer.
+5. Resta 1 equação para 2 incógnitas: o sistema tem infinitas soluções; y, sem pivô, fica livre: faça y = α, com α real qualquer.
 
 6. Escreva o conjunto solução em função de α:
      S = {(2, α) : α ∈ ℝ}
+)"},
+        // a product of a fraction of a sum worked out before the parentheses go
+        SectionCase{"FractionalProductsWorkedOut",
+                    {{"2", "3", "5"}, {"4", "6", "10"}},
+                    "Verificação",
+                    R"(Verificação
+
+1. Na equação 1 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 5, o lado direito, qualquer que seja α:
+     2·((5 − 3α)/2) + 3α = (5 − 3α) + 3α
+                         = 5 − 3α + 3α
+                         = 5
+
+2. Na equação 2 do sistema dado, substitua a solução geral: o lado esquerdo deve dar 10, o lado direito, qualquer que seja α:
+     4·((5 − 3α)/2) + 6α = (10 − 6α) + 6α
+                         = 10 − 6α + 6α
+                         = 10
+)"},
+        // a quotient of decimals cleared by a power of ten before it is reduced
+        SectionCase{"DecimalQuotientsCleared",
+                    {{"1,2", "0,5", "1"}, {"0,3", "0,4", "2"}},
+                    "Regra de Cramer",
+                    R"(Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas:
+     D = |  1,2  0,5  |
+         |  0,3  0,4  |
+     D = 1,2·0,4 − 0,5·0,3
+       = 0,48 − 0,15 = 0,33
+
+2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:
+     Dx = |  1  0,5  |
+          |  2  0,4  |
+     Dx = 1·0,4 − 0,5·2
+        = 0,4 − 1 = −0,6
+
+3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:
+     Dy = |  1,2  1  |
+          |  0,3  2  |
+     Dy = 1,2·2 − 1·0,3
+        = 2,4 − 0,3 = 2,1
+
+4. Divida cada determinante por D; para tirar os decimais, multiplique o numerador e o denominador por 100:
+     x = Dx/D = −0,6/0,33
+       = −60/33 = −20/11
+     y = Dy/D = 2,1/0,33
+       = 210/33 = 70/11
+)"},
+        // each quotient by its own power of ten; one already reduced once cleared
+        SectionCase{"DecimalQuotientsEachByItsPower",
+                    {{"0,5", "0,2", "1"}, {"0,5", "0,8", "0,5"}},
+                    "Regra de Cramer",
+                    R"(Regra de Cramer
+
+1. Calcule D, o determinante dos coeficientes das incógnitas:
+     D = |  0,5  0,2  |
+         |  0,5  0,8  |
+     D = 0,5·0,8 − 0,2·0,5
+       = 0,4 − 0,1 = 0,3
+
+2. Calcule Dx, o determinante com a coluna de x trocada pelos termos independentes:
+     Dx = |    1  0,2  |
+          |  0,5  0,8  |
+     Dx = 1·0,8 − 0,2·0,5
+        = 0,8 − 0,1 = 0,7
+
+3. Calcule Dy, o determinante com a coluna de y trocada pelos termos independentes:
+     Dy = |  0,5    1  |
+          |  0,5  0,5  |
+     Dy = 0,5·0,5 − 1·0,5
+        = 0,25 − 0,5 = −0,25
+
+4. Divida cada determinante por D; para tirar os decimais, multiplique o numerador e o denominador por 10 em x e por 100 em y:
+     x = Dx/D = 0,7/0,3
+       = 7/3
+     y = Dy/D = −0,25/0,3
+       = −25/30 = −5/6
 )"},
         // the check ends with the constant as it was typed
         SectionCase{"TypedConstantInTheCheck",
@@ -614,17 +698,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AnswerCase{"Whole",
                    {{"1", "1", "111"}, {"1", "-1", "33"}},
-                   "Sistema possível e determinado: uma única solução.\nx = 72\ny = 39"},
+                   "Sistema possível e determinado: uma única solução.\nx = 72\ny = 39\n"
+                   "S = {(72, 39)} (SPD)"},
         AnswerCase{"Terminating",
                    {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
                    "Sistema possível e determinado: uma única solução.\nx = 12\ny = 7/2 = 3,5\n"
-                   "z = 37/2 = 18,5"},
+                   "z = 37/2 = 18,5\nS = {(12, 7/2, 37/2)} (SPD)"},
+        // the set ends the answer, after the note on rounding, and holds the exact values
         AnswerCase{
             "Rounded",
             {{"3", "0", "1"}, {"0", "1", "-2"}},
             "Sistema possível e determinado: uma única solução.\nx = 1/3 ≈ 0,333333\ny = −2\n"
             "≈ indica valor aproximado, com 6 casas decimais: a última sobe um quando a seguinte é "
-            "5 ou mais."},
+            "5 ou mais.\nS = {(1/3, −2)} (SPD)"},
         AnswerCase{
             "TinyDecimals",
             {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}},
@@ -632,27 +718,47 @@ INSTANTIATE_TEST_SUITE_P(
             "x = −3/2500000000 = −1,2·10⁻⁹\ny = 1/3000000000 ≈ 3,3·10⁻¹⁰\n"
             "≈ indica valor aproximado, com 6 casas decimais, ou com 2 algarismos significativos "
             "quando o valor é muito pequeno: o último algarismo sobe um quando o seguinte é 5 ou "
-            "mais."},
+            "mais.\nS = {(−3/2500000000, 1/3000000000)} (SPD)"},
         AnswerCase{"Impossible",
                    {{"1", "1", "2"}, {"1", "1", "3"}},
                    "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
-                   "todas as equações ao mesmo tempo."},
+                   "todas as equações ao mesmo tempo.\nS = ∅ (SI)"},
+        AnswerCase{"ImpossibleInThree",
+                   {{"1", "1", "1", "1"}, {"1", "1", "1", "2"}, {"1", "-1", "0", "0"}},
+                   "Sistema impossível: não há solução, pois nenhum valor das incógnitas satisfaz "
+                   "todas as equações ao mesmo tempo.\nS = ∅ (SI)"},
         AnswerCase{"OneFree",
                    {{"1", "1", "2"}, {"2", "2", "4"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
-                   "A incógnita x é livre: x = α, com α real qualquer.\ny = 2 − α\n"
-                   "S = {(α, 2 − α) : α ∈ ℝ}"},
+                   "A incógnita y é livre: y = α, com α real qualquer.\nx = 2 − α\n"
+                   "S = {(2 − α, α) : α ∈ ℝ} (SPI)"},
+        // the unknown without a pivot is free, in Bivalo as in Trivalo
+        AnswerCase{"OneFreeAsInTheTextbook",
+                   {{"1", "-2", "3"}, {"-2", "4", "-6"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "A incógnita y é livre: y = α, com α real qualquer.\nx = 3 + 2α\n"
+                   "S = {(3 + 2α, α) : α ∈ ℝ} (SPI)"},
+        AnswerCase{"OneFreeOfThree",
+                   {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "A incógnita z é livre: z = α, com α real qualquer.\nx = α\ny = 3 − 2α\n"
+                   "S = {(α, 3 − 2α, α) : α ∈ ℝ} (SPI)"},
         AnswerCase{"TwoFree",
                    {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
                    "As incógnitas y e z são livres: y = α e z = β, com α e β reais quaisquer.\n"
-                   "x = 6 − 2α − 3β\nS = {(6 − 2α − 3β, α, β) : α, β ∈ ℝ}"},
+                   "x = 6 − 2α − 3β\nS = {(6 − 2α − 3β, α, β) : α, β ∈ ℝ} (SPI)"},
         // typed zeros are a system, not an empty form
         AnswerCase{"AllFree",
                    {{"0", "0", "0"}, {"0", "0", "0"}},
                    "Sistema possível e indeterminado: infinitas soluções.\n"
                    "As incógnitas x e y são livres: x = α e y = β, com α e β reais quaisquer.\n"
-                   "S = {(α, β) : α, β ∈ ℝ}"}));
+                   "S = {(α, β) : α, β ∈ ℝ} (SPI)"},
+        AnswerCase{"AllFreeOfThree",
+                   {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
+                   "Sistema possível e indeterminado: infinitas soluções.\n"
+                   "As incógnitas x, y e z são livres: x = α, y = β e z = γ, com α, β e γ reais "
+                   "quaisquer.\nS = {(α, β, γ) : α, β, γ ∈ ℝ} (SPI)"}));
 
 TEST(FormulaText, ParenthesisesOnlyWhereTheLineWouldReadOtherwise) {
     const solver::Row equation{rational("-3/4"), rational("1/2"), rational("-1"), rational("1/3")};

@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a fraction of a sum put in as one factor
         BlockCase{"CheckOfAGeneralSolution", GeneralSystem, Verification, 0, 0,
                   "2 vezes abre parênteses 11 menos 3 alfa, sobre 2, fecha parênteses mais 3 alfa "
-                  "igual a 11."}));
+                  "igual a abre parênteses 11 menos 3 alfa fecha parênteses mais 3 alfa, igual a "
+                  "11 menos 3 alfa mais 3 alfa, igual a 11."}));
 
 struct AnswerCase {
     const char* name;
@@ -236,6 +237,11 @@ TEST_P(SpokenAnswer, SaysWhatTheAnswerShowsLineForLine) {
     const std::string shown = wording::answerText(solution);
     EXPECT_EQ(std::count(spoken.begin(), spoken.end(), '\n'),
               std::count(shown.begin(), shown.end(), '\n'));
+    // The set and the class are said in words: no sign that a screen reader names aloud.
+    const std::string_view set = std::string_view(spoken).substr(spoken.rfind('\n') + 1);
+    EXPECT_EQ(set.find_first_of(":;()-{}"), std::string_view::npos) << set;
+    for (const std::string_view subscript : {"\u2081", "\u2082", "\u2083"})
+        EXPECT_EQ(set.find(subscript), std::string_view::npos) << set;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,14 +250,18 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Whole",
                    {{"1", "1", "111"}, {"1", "-1", "33"}},
                    "Sistema possível e determinado, uma única solução.\nx igual a 72.\n"
-                   "y igual a 39."},
+                   "y igual a 39.\n"
+                   "O conjunto solução é formado pelo par ordenado 72 e 39. Sistema possível e "
+                   "determinado."},
         AnswerCase{"Rounded",
                    {{"3", "0", "1"}, {"0", "2", "-5"}},
                    "Sistema possível e determinado, uma única solução.\n"
                    "x igual a 1 sobre 3, aproximadamente 0,333333.\n"
                    "y igual a menos 5 sobre 2, igual a menos 2,5.\n"
                    "Os valores aproximados têm 6 casas decimais, a última sobe um quando a "
-                   "seguinte é 5 ou mais."},
+                   "seguinte é 5 ou mais.\n"
+                   "O conjunto solução é formado pelo par ordenado 1 sobre 3 e menos 5 sobre 2. "
+                   "Sistema possível e determinado."},
         // powers of ten, exact and approximate
         AnswerCase{"TinyDecimals",
                    {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}},
@@ -262,25 +272,51 @@ INSTANTIATE_TEST_SUITE_P(
                    "10.\n"
                    "Os valores aproximados têm 6 casas decimais, ou 2 algarismos significativos "
                    "quando o valor é muito pequeno, o último algarismo sobe um quando o seguinte "
-                   "é 5 ou mais."},
+                   "é 5 ou mais.\n"
+                   "O conjunto solução é formado pelo par ordenado menos 3 sobre 2500000000 e 1 "
+                   "sobre 3000000000. Sistema possível e determinado."},
+        AnswerCase{"Triple",
+                   {{"1", "1", "1", "34"}, {"2", "1", "1", "46"}, {"1", "-1", "3", "64"}},
+                   "Sistema possível e determinado, uma única solução.\nx igual a 12.\n"
+                   "y igual a 7 sobre 2, igual a 3,5.\nz igual a 37 sobre 2, igual a 18,5.\n"
+                   "O conjunto solução é formado pela terna ordenada 12, 7 sobre 2 e 37 sobre 2. "
+                   "Sistema possível e determinado."},
         AnswerCase{"Impossible",
                    {{"1", "1", "2"}, {"1", "1", "3"}},
                    "Sistema impossível, não há solução, pois nenhum valor das incógnitas satisfaz "
-                   "todas as equações ao mesmo tempo."},
+                   "todas as equações ao mesmo tempo.\n"
+                   "O conjunto solução é vazio. Sistema impossível."},
         AnswerCase{"OneFree",
                    {{"1", "-2", "3"}, {"2", "-4", "6"}},
                    "Sistema possível e indeterminado, infinitas soluções.\n"
-                   "A incógnita x é livre, x igual a alfa, com alfa real qualquer.\n"
-                   "y igual a alfa menos 3, sobre 2.\n"
-                   "S igual ao conjunto dos pares ordenados alfa e alfa menos 3, sobre 2, tal que "
-                   "alfa pertence aos reais."},
+                   "A incógnita y é livre, y igual a alfa, com alfa real qualquer.\n"
+                   "x igual a 3 mais 2 alfa.\n"
+                   "O conjunto solução é formado pelos pares ordenados 3 mais 2 alfa e alfa, com "
+                   "alfa real qualquer. Sistema possível e indeterminado."},
+        // a coordinate that ends in a pause of its own is set apart from the next by another
+        AnswerCase{"OneFreeOverADenominator",
+                   {{"2", "3", "5"}, {"4", "6", "10"}},
+                   "Sistema possível e indeterminado, infinitas soluções.\n"
+                   "A incógnita y é livre, y igual a alfa, com alfa real qualquer.\n"
+                   "x igual a 5 menos 3 alfa, sobre 2.\n"
+                   "O conjunto solução é formado pelos pares ordenados 5 menos 3 alfa, sobre 2, e "
+                   "alfa, com alfa real qualquer. Sistema possível e indeterminado."},
+        AnswerCase{"TwoFree",
+                   {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
+                   "Sistema possível e indeterminado, infinitas soluções.\n"
+                   "As incógnitas y e z são livres, y igual a alfa e z igual a beta, com alfa e "
+                   "beta reais quaisquer.\n"
+                   "x igual a 6 menos 2 alfa menos 3 beta.\n"
+                   "O conjunto solução é formado pelas ternas ordenadas 6 menos 2 alfa menos 3 "
+                   "beta, alfa e beta, com alfa e beta reais quaisquer. Sistema possível e "
+                   "indeterminado."},
         AnswerCase{"AllFree",
                    {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
                    "Sistema possível e indeterminado, infinitas soluções.\n"
                    "As incógnitas x, y e z são livres, x igual a alfa, y igual a beta e z igual a "
                    "gama, com alfa, beta e gama reais quaisquer.\n"
-                   "S igual ao conjunto das ternas ordenadas alfa, beta e gama, tal que alfa, beta "
-                   "e gama pertencem aos reais."}));
+                   "O conjunto solução é formado pelas ternas ordenadas alfa, beta e gama, com "
+                   "alfa, beta e gama reais quaisquer. Sistema possível e indeterminado."}));
 
 struct SentenceCase {
     std::string_view sentence;

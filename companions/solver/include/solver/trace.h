@@ -149,11 +149,14 @@ struct Determinant {
 // D = 0: Cramer's rule gives no values.
 struct CramerNotApplicable {};
 
-// Each unknown's determinant over D, and the quotient.
+// Each unknown's determinant over D, and the quotient. A quotient of decimals is cleared as an
+// equation is: numerator and D times the least power of ten that makes both whole.
 struct CramerQuotients {
     mpq_class determinant;
     std::vector<mpq_class> numerators;
     std::vector<mpq_class> values;
+    // One per quotient; 1 where both are whole, or where one has no exact decimal.
+    std::vector<mpz_class> powersOfTen;
 };
 
 // Equation `row` of the system as given with the solution put into its left side: the product of
@@ -171,12 +174,20 @@ struct CheckGeneralSolution {
     std::size_t row;
     Row equation;
     std::vector<VariableExpression> unknowns;
-    VariableExpression left;
+    std::vector<VariableExpression> products;  // one per unknown: its coefficient times it
+    VariableExpression left;                   // their sum
 };
 
-using Step = std::variant<WriteSystem, ClearFractions, DivideEquation, SwapEquations,
-                          CombineEquations, FalseEquation, TrueEquations, FreeUnknowns,
-                          IsolateUnknown, GeneralSolution, BackSubstitution, Determinant,
-                          CramerNotApplicable, CramerQuotients, CheckValues, CheckGeneralSolution>;
+// Equation `row` of the system as given reads "0 = 0": it holds whatever the values, and there
+// is nothing to put them into.
+struct TrueGivenEquation {
+    std::size_t row;
+};
+
+using Step =
+    std::variant<WriteSystem, ClearFractions, DivideEquation, SwapEquations, CombineEquations,
+                 FalseEquation, TrueEquations, FreeUnknowns, IsolateUnknown, GeneralSolution,
+                 BackSubstitution, Determinant, CramerNotApplicable, CramerQuotients, CheckValues,
+                 CheckGeneralSolution, TrueGivenEquation>;
 
 }  // namespace solver

@@ -26,6 +26,9 @@ inline constexpr std::string_view SetOpen = "{(";
 inline constexpr std::string_view SetComma = ", ";
 inline constexpr std::string_view SetSuchThat = ") : ";
 inline constexpr std::string_view SetOfReals = " \u2208 \u211D}";
+// A set of one pair or triple, "{(1, 2)}", and the empty set.
+inline constexpr std::string_view SetClose = ")}";
+inline constexpr std::string_view EmptySet = "\u2205";
 
 // The parameters, in the order of the free unknowns they stand for.
 inline constexpr std::array<std::string_view, 3> ParameterNames{"\u03B1", "\u03B2", "\u03B3"};
@@ -72,10 +75,18 @@ std::vector<Formula> parameterNames(const std::vector<solver::VariableExpression
 Formula leftSide(const solver::Row& equation);
 // "2x + 3y = 8".
 Formula equation(const solver::Row& equation);
-// An unknown that depends on free ones, the free ones first, each written by its name in
-// `names` (one per unknown): "(α − 3)/2", "α − 2", "(3 − α)/2".
+// An unknown that depends on free ones, each written by its name in `names` (one per unknown),
+// a positive constant first, a negative one last: "3 + 2α", "(α − 3)/2", "−x − 1".
 Formula expression(const solver::VariableExpression& expression, const std::vector<Formula>& names);
-// "{(α, (3 − α)/2) : α ∈ ℝ}".
+// A product of a number and `factor` with the parentheses taken away: `product`'s terms, each with
+// its own coefficient, in the order of `factor`'s, "−2·(3 + 2α)" giving "−6 − 4α"; after other
+// terms (`first` false) the first one too takes its sign apart, " + 3/2 − (1/2)α".
+Formula expandedTerms(const solver::VariableExpression& product,
+                      const solver::VariableExpression& factor, const std::vector<Formula>& names,
+                      bool first);
+// "{(1, −7/2)}": the only solution.
+Formula solutionSet(const std::vector<mpq_class>& values);
+// "{(3 + 2α, α) : α ∈ ℝ}".
 Formula solutionSet(const std::vector<solver::VariableExpression>& unknowns);
 
 // The formula as one line of text; a fraction is written a/b, with parentheses where the line
