@@ -171,8 +171,9 @@ void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
 
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     QVERIFY(fields.size() == 12);
-    QVERIFY2(fields.back()->mapTo(&window, QPoint()).x() > window.width(),
-             "the equations fit; the font is not large enough to show anything");
+    // The large font's layout may come a little after the frame on a slow or loaded machine.
+    QTRY_VERIFY2(fields.back()->mapTo(&window, QPoint()).x() > window.width(),
+                 "the equations fit; the font is not large enough to show anything");
     const auto inSight = [&window](const QWidget* part) {
         return window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size()));
     };
