@@ -158,7 +158,9 @@ void AwaitActiveAgain(QWidget& window) {
         }
     });
     QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Keys and clicks wait for the next box, as they would while a box is open: a press of a
+    // button now would start a second check inside this one.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace quiz

@@ -1,7 +1,9 @@
 // The road of a press: texts typed into a problem's fields, its button pressed, the verdict boxes
 // or the error box shown in order, and the window left as it was.
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "checking/answer_conversion.h"
 #include "form1_fixture.h"
@@ -124,6 +126,29 @@ private Q_SLOTS:
             qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
             qPrintable(
                 QStringLiteral("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // With a screen reader listening, the next box of a check waits until the window the last one
+    // left is active again, and no longer; without one it waits for nothing.
+    void nextBoxAwaitsTheWindowActiveAgain() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        AwaitActiveAgain(*m_form);
+        QVERIFY(other.isActiveWindow());
+
+        if (!QAccessible::isActive()) {
+            QSKIP("no screen reader listens; the run under the screen-reader desktop has one");
+        }
+        bool activated = false;
+        QTimer::singleShot(50, m_form.get(), [this, &activated] {
+            activated = true;
+            m_form->activateWindow();
+        });
+        AwaitActiveAgain(*m_form);
+        QVERIFY(activated);
+        QVERIFY(m_form->isActiveWindow());
     }
 
     void verdictBoxWrapsAtHalfTheScreen() {
