@@ -16,7 +16,9 @@ files_in() { (cd "$1" && find . -type f | sort); }
 prefix_files() { (cd "$drive" && find . -path ./windows -prune -o -path './users/*/Temp' -prune \
     -o -type f -print | sort); }
 # A value of a registry key, as Windows' reg prints it.
-key_value() { wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
+key_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
 # The keys of the installed programs' entries named Quizmara.
 quizmara_entries() {
     wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' |
@@ -27,7 +29,8 @@ quizmara_entries() {
 check_installed_files() {
     local folder=$1 extra=${2:-}
     [ -d "$installed" ] || fail "nothing was installed into $target"
-    diff <({ files_in "$folder"; [ -z "$extra" ] || echo "$extra"; } | sort) <(files_in "$installed") ||
+    expected_files() { files_in "$folder"; [ -z "$extra" ] || echo "$extra"; }
+    diff <(expected_files | sort) <(files_in "$installed") ||
         fail "$target holds other files than the zip${extra:+ and $extra}"
     while read -r file; do
         cmp -s "$folder/$file" "$installed/$file" || fail "$file differs from the zip's"
@@ -46,9 +49,11 @@ check_shortcuts() {
         folder=$(sed -n 's/^	Working directory		: \(.*\)$/\1/p' <<<"$info")
         grep -qxF "	Local path			: $target\\${shortcut#*:}" <<<"$info" &&
             [ "${folder%\\}" = "$target" ] ||
-            fail "the shortcut ${shortcut%%:*} does not start $target\\${shortcut#*:} in its folder: $info"
+            fail "the shortcut ${shortcut%%:*} does not start $target\\${shortcut#*:} in its" \
+                "folder: $info"
     done
-    [ -z "$(ls -A "$HOME")" ] || fail "Wine copied the shortcuts into the host's menus: $(find "$HOME")"
+    [ -z "$(ls -A "$HOME")" ] ||
+        fail "Wine copied the shortcuts into the host's menus: $(find "$HOME")"
 }
 
 # Opens the shortcut <name> as Explorer does, waits for the window of that title, checks that it
@@ -79,7 +84,8 @@ check_nothing_left() {
     local before=$1
     # Wine's server writes the registry into the prefix's files once it ends, after every program.
     timeout 120 wineserver -w || fail "Wine's programs did not end after the uninstall"
-    [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/user.reg" ] || fail "Wine saved no registry"
+    [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/user.reg" ] ||
+        fail "Wine saved no registry"
     [ ! -e "$installed" ] || fail "the uninstall left $target: $(files_in "$installed")"
     [ ! -e "$menu" ] || fail "the uninstall left the Start menu's Quizmara folder"
     diff <(echo "$before") <(prefix_files) || fail "the install and uninstall left files behind"
