@@ -56,6 +56,7 @@ install(CODE "
 ")
 
 set(CPACK_GENERATOR ZIP NSIS)
+include(windows/msi.cmake)
 set(CPACK_STRIP_FILES ON)
 # The installer: NSIS.template.in, in place of CPack's own, which is 32-bit and opens in English.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
