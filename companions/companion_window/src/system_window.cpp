@@ -207,7 +207,9 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     layout->addWidget(heading);
     layout->addWidget(hint);
     layout->addLayout(createEquationRows());
-    layout->addLayout(createButtons());
+    QLayout* buttons = createButtons();
+    layout->addWidget(m_folded);
+    layout->addLayout(buttons);
     createResultArea();
     layout->addWidget(m_error);
     layout->addWidget(m_answer);
@@ -446,9 +448,10 @@ QLayout* SystemWindow::createButtons() {
 
     auto* buttons = new QHBoxLayout;
     auto* enterPresses = new EnterPressesButton(this);
-    for (QPushButton* button : {m_folded, m_solveButton, m_clearButton, m_copyButton}) {
+    m_folded->installEventFilter(enterPresses);
+    for (QPushButton* button : {m_solveButton, m_clearButton, m_copyButton}) {
         button->installEventFilter(enterPresses);
-        buttons->addWidget(button, button == m_folded ? 1 : 0);
+        buttons->addWidget(button);
     }
     buttons->addStretch(1);
     return buttons;
