@@ -22,14 +22,6 @@ static_assert(OwnSize < Levels.size(), "the window's own size is one of the leve
 // A notch of a mouse wheel, in eighths of a degree.
 constexpr int WheelStep = 120;
 
-QFont scaled(QFont font, qreal factor) {
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    else
-        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
-    return font;
-}
-
 // Ctrl with a key of the keypad.
 QKeySequence onKeypad(Qt::Key key) {
     return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key));
@@ -43,8 +35,8 @@ void addShortcut(QWidget* window, QList<QKeySequence> keys, std::function<void()
 
 }  // namespace
 
-PageZoom::PageZoom(QWidget* window, QWidget* page, std::function<void(const QFont&)> setFont)
-    : QObject(window), m_window(window), m_setFont(std::move(setFont)), m_level(OwnSize) {
+PageZoom::PageZoom(QWidget* window, QWidget* page, std::function<void()> zoomed)
+    : QObject(window), m_zoomed(std::move(zoomed)), m_level(OwnSize) {
     // Ctrl with "=" too, the key plus is on without Shift; and the keypad's keys.
     QList<QKeySequence> in = QKeySequence::keyBindings(QKeySequence::ZoomIn);
     in << QKeySequence(Qt::CTRL | Qt::Key_Equal) << onKeypad(Qt::Key_Plus);
@@ -59,6 +51,13 @@ PageZoom::PageZoom(QWidget* window, QWidget* page, std::function<void(const QFon
 
 qreal PageZoom::factor() const {
     return Levels[m_level];
+}
+
+void PageZoom::setFactor(qreal wanted) {
+    const auto nearest = std::min_element(Levels.begin(), Levels.end(), [wanted](qreal a, qreal b) {
+        return std::abs(a - wanted) < std::abs(b - wanted);
+    });
+    setLevel(static_cast<std::size_t>(nearest - Levels.begin()));
 }
 
 void PageZoom::zoomIn() {
@@ -87,13 +86,8 @@ bool PageZoom::eventFilter(QObject* watched, QEvent* event) {
 
 void PageZoom::setLevel(std::size_t level) {
     if (level == m_level) return;
-    if (m_level == OwnSize) {
-        m_ownFont = m_window->font();
-        m_fontWasSet = m_window->testAttribute(Qt::WA_SetFont);
-    }
     m_level = level;
-    m_setFont(level == OwnSize ? (m_fontWasSet ? m_ownFont : QFont())
-                               : scaled(m_ownFont, factor()));
+    m_zoomed();
 }
 
 }  // namespace companion_window

@@ -30,7 +30,7 @@ int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
     QApplication::setApplicationName(window.windowTitle());
     // Names the launcher entry (org.quizmara.Bivalo, org.quizmara.Trivalo) for Wayland's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quizmara.") + window.windowTitle());
-    window.show();
+    window.showAsLastLeft();
     return QApplication::exec();
 }
 

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "wording/lines_text.h"
+#include "wording/solution_text.h"
 #include "wording/spoken_text.h"
 
 namespace companion_window {
@@ -32,6 +34,8 @@ void StepsPage::setStyle(Style style) {
     m_style = std::move(style);
     m_math = BlockTypesetter(m_style.math);
     m_items.clear();
+    m_sectionHeadings.clear();
+    m_linesHeading.reset();
     m_width = -1;
     build();
 }
@@ -42,6 +46,7 @@ void StepsPage::build() {
         return;
     }
     for (const wording::WordedSection& section : m_sections) {
+        m_sectionHeadings.push_back(m_items.size());
         addWords(Role::Heading, section.heading, 0, m_style.heading);
         for (std::size_t i = 0; i < section.steps.size(); ++i) {
             const wording::WordedStep& step = section.steps[i];
@@ -55,6 +60,7 @@ void StepsPage::build() {
         }
     }
     if (!m_lines) return;
+    m_linesHeading = m_items.size();
     addText(Role::Heading, QString::fromUtf8(wording::LinesHeading), m_style.heading);
     addText(Role::Sentence, m_lines->sentence, m_style.text, QPalette::Text,
             m_lines->spokenSentence);
@@ -89,19 +95,46 @@ int StepsPage::pictureWidth(int band) const {
     return std::min(band, Lines * QFontMetrics(m_style.text).lineSpacing());
 }
 
+// Beside, the part is as wide as its picture, and the steps keep the width the view would ask
+// for (60 average characters).
+std::size_t StepsPage::sideStart(int width) const {
+    constexpr int StepsCharacters = 60;
+    if (!m_linesHeading || !m_lines->picture.drawable()) return m_items.size();
+    const int side = m_style.indent + pictureWidth(std::numeric_limits<int>::max());
+    const int steps = StepsCharacters * QFontMetrics(m_style.text).averageCharWidth();
+    return width >= steps + side + 3 * m_style.margin + m_style.indent ? *m_linesHeading
+                                                                       : m_items.size();
+}
+
 int StepsPage::layOut(int width) {
     if (width == m_width) return m_height;
     m_width = width;
-    const int textWidth = std::max(1, width - 2 * m_style.margin);
-    const int blockLeft = m_style.margin + m_style.indent;
-    const int band = std::max(1, width - blockLeft - m_style.margin);
-    int y = m_style.margin;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
+    m_sideStart = sideStart(width);
+    const int inside = std::max(1, width - 2 * m_style.margin);
+    if (m_sideStart == m_items.size()) {
+        m_height = layOutColumn(0, m_items.size(), m_style.margin, inside, m_style.margin) +
+                   m_style.margin;
+        return m_height;
+    }
+    const int side = m_style.indent + pictureWidth(std::numeric_limits<int>::max());
+    const int steps = inside - side - m_style.margin;
+    const int bottom = std::max(layOutColumn(0, m_sideStart, m_style.margin, steps, m_style.margin),
+                                layOutColumn(m_sideStart, m_items.size(),
+                                             width - m_style.margin - side, side, m_style.margin));
+    m_height = bottom + m_style.margin;
+    return m_height;
+}
+
+int StepsPage::layOutColumn(std::size_t from, std::size_t to, int left, int width, int y) {
+    const int textWidth = std::max(1, width);
+    const int blockLeft = left + m_style.indent;
+    const int band = std::max(1, width - m_style.indent);
+    for (std::size_t i = from; i < to; ++i) {
         Item& item = m_items[i];
-        if (i > 0) y += m_style.spacing;
-        if (item.role == Role::Heading && i > 0) y += m_style.spacing + m_style.indent / 2;
+        if (i > from) y += m_style.spacing;
+        if (item.role == Role::Heading && i > from) y += m_style.spacing + m_style.indent / 2;
         if (item.lines) {
-            item.rect = QRect(m_style.margin, y, textWidth, item.lines->layOut(textWidth));
+            item.rect = QRect(left, y, textWidth, item.lines->layOut(textWidth));
             y += item.rect.height();
             continue;
         }
@@ -117,8 +150,7 @@ int StepsPage::layOut(int width) {
         item.rect = QRect(blockLeft, y, band, item.size().height());
         y += item.rect.height() + (scrolls(i) ? m_style.scrollBar : 0);
     }
-    m_height = y + m_style.margin;
-    return m_height;
+    return y;
 }
 
 bool StepsPage::scrolls(std::size_t item) const {
@@ -126,12 +158,31 @@ bool StepsPage::scrolls(std::size_t item) const {
     return block.block && block.size().width() > block.rect.width();
 }
 
-std::optional<std::size_t> StepsPage::itemAt(int y) const {
+// Across a column's whole width, margins and indents included, so that a click beside a short
+// line reaches it.
+std::optional<std::size_t> StepsPage::itemAt(QPoint point) const {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const QRect& rect = m_items[i].rect;
-        if (y >= rect.top() && y <= rect.bottom()) return i;
+        const bool beside = i >= m_sideStart;
+        const int sideLeft = m_sideStart < m_items.size() ? m_items[m_sideStart].rect.left() : 0;
+        if (m_sideStart < m_items.size() && beside != (point.x() >= sideLeft - m_style.margin / 2))
+            continue;
+        if (point.y() >= rect.top() && point.y() <= rect.bottom()) return i;
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> StepsPage::sectionHeading(std::size_t section) const {
+    if (section >= m_sectionHeadings.size()) return std::nullopt;
+    return m_sectionHeadings[section];
+}
+
+QString StepsPage::plainText(std::size_t item) const {
+    const Item& shown = m_items[item];
+    if (shown.block) return QString::fromStdString(wording::blockText(*shown.block));
+    if (shown.lines) return shown.lines->text();
+    // The picture, as what it shows in words.
+    return shown.spoken;
 }
 
 // Worded when asked, as a screen reader reads the page: a page of long numbers has many blocks.
@@ -148,7 +199,7 @@ void StepsPage::paint(QPainter& painter, const QRect& exposed, const QPalette& p
     m_math.setColours(changeColours(palette));
     for (Item& item : m_items) {
         if (item.rect.bottom() < exposed.top()) continue;
-        if (item.rect.top() > exposed.bottom()) break;
+        if (item.rect.top() > exposed.bottom()) continue;
         if (item.lines) {
             painter.setPen(palette.color(item.colour));
             item.lines->draw(painter, item.rect.topLeft(), exposed);

@@ -3,8 +3,10 @@
 // it, and, for two equations, the picture of their lines under its heading and sentence. A
 // system's operation goes under it where the page has no room beside it. A block wider than the
 // page keeps its width and scrolls sideways on its own, by an offset its view sets, with room
-// left under it for the view's scroll bar. The page is laid out once per width, its mathematics
-// measured once, and only what is exposed is drawn.
+// left under it for the view's scroll bar. On a page wide enough for both, the lines' part
+// stands beside the steps, at their top, where a projected page shows it with the answer. The
+// page is laid out once per width, its mathematics measured once, and only what is exposed is
+// drawn.
 #pragma once
 
 #include <QFont>
@@ -65,8 +67,16 @@ public:
     QString spokenText(std::size_t item) const;
     // As last laid out: where the item shows; for a block, the band it scrolls in.
     QRect rect(std::size_t item) const { return m_items[item].rect; }
-    // The index of the item at `y`, if any.
-    std::optional<std::size_t> itemAt(int y) const;
+    // The index of the item at `point`, if any.
+    std::optional<std::size_t> itemAt(QPoint point) const;
+    // The heading of the section `section` of the steps (0 the elimination), and that of the
+    // lines' part; none where the page has no such part.
+    std::optional<std::size_t> sectionHeading(std::size_t section) const;
+    std::optional<std::size_t> linesHeading() const { return m_linesHeading; }
+    // The lines' part beside the steps, as last laid out.
+    bool linesBeside() const { return m_sideStart < m_items.size(); }
+    // The item as plain text, as "Copiar" writes it.
+    QString plainText(std::size_t item) const;
 
     // Blocks wider than their band as last laid out.
     bool scrolls(std::size_t item) const;
@@ -106,6 +116,12 @@ private:
     void addWords(Role role, const std::string& words, std::size_t number, const QFont& font);
     // The picture's width on a page whose blocks have `band`.
     int pictureWidth(int band) const;
+    // The first item of the lines' part where it goes beside the steps on a page `width` wide;
+    // else the count of items.
+    std::size_t sideStart(int width) const;
+    // Lays out the items [from, to) one under the other from `y`, in a column of `width` from
+    // `left`; returns the column's bottom.
+    int layOutColumn(std::size_t from, std::size_t to, int left, int width, int y);
 
     std::vector<wording::WordedSection> m_sections;
     std::optional<LinesPart> m_lines;
@@ -114,6 +130,9 @@ private:
     Style m_style;
     BlockTypesetter m_math;
     std::vector<Item> m_items;
+    std::vector<std::size_t> m_sectionHeadings;
+    std::optional<std::size_t> m_linesHeading;
+    std::size_t m_sideStart = 0;  // as last laid out
     int m_width = -1;
     int m_height = 0;
 };

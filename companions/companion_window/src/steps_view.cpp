@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -279,12 +280,32 @@ void StepsView::enter(bool atEnd) {
     setFocus(Qt::OtherFocusReason);
 }
 
+void StepsView::enterAtTop(std::size_t item) {
+    if (item >= m_page->count()) return;
+    if (hasFocus()) {
+        reach(item);
+    } else {
+        m_current = item;
+        setFocus(Qt::ShortcutFocusReason);
+    }
+    scrollTo(Place{item, 0});
+}
+
 void StepsView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
 }
 
 void StepsView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && m_current) {
+        emit copyAsked(m_current);
+        return;
+    }
+    if (event->keyCombination() ==
+        QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)) {
+        emit copyAsked(std::nullopt);
+        return;
+    }
     if (!m_current || event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
         return;
@@ -340,7 +361,7 @@ std::size_t StepsView::itemAPageAway(std::size_t from, int direction) const {
 void StepsView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     m_page->layOut(width());
-    const auto item = m_page->itemAt(event->position().toPoint().y());
+    const auto item = m_page->itemAt(event->position().toPoint());
     if (item) reach(*item);
 }
 
@@ -403,7 +424,7 @@ void StepsView::resizeEvent(QResizeEvent* event) {
 void StepsView::wheelEvent(QWheelEvent* event) {
     if (turnsSideways(*event)) {
         m_page->layOut(width());
-        const auto item = m_page->itemAt(event->position().toPoint().y());
+        const auto item = m_page->itemAt(event->position().toPoint());
         for (std::size_t index = 0; item && index < m_barItems.size(); ++index) {
             if (m_barItems[index] != *item) continue;
             QCoreApplication::sendEvent(m_blockBars[index], event);

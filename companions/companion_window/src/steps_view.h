@@ -7,7 +7,8 @@
 // Down, Home and End (or a click), the item reached framed by a focus mark (focus_mark.h) and
 // brought into sight, and a screen reader told of it and given its spoken text
 // (steps_accessible.h). An arrow or Page key that would go past the first or the last item says
-// so (edgeReached).
+// so (edgeReached). Ctrl+C asks for the item reached to be copied, Ctrl+Shift+C for the whole
+// steps (copyAsked).
 #pragma once
 
 #include <QWidget>
@@ -50,6 +51,9 @@ public:
     std::optional<std::size_t> currentItem() const { return m_current; }
     // Takes the keyboard to the page's first item, or its last, where the page has items.
     void enter(bool atEnd);
+    // Takes the keyboard to `item` and scrolls the window's page to bring it to the top of the
+    // sight, as a key for a section does.
+    void enterAtTop(std::size_t item);
 
     // Where the top of the sight is on the page: at an item, this far down it as a share of its
     // height. None where the page begins below the top of the sight.
@@ -74,6 +78,8 @@ public:
 signals:
     // A key asked for an item before the first (`end` false) or after the last.
     void edgeReached(bool end);
+    // Ctrl+C on `item`, or Ctrl+Shift+C, where `item` is none.
+    void copyAsked(std::optional<std::size_t> item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

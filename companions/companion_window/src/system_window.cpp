@@ -1,6 +1,7 @@
 #include "companion_window/system_window.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -12,9 +13,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -43,6 +47,7 @@
 #include "wording/lines_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
+#include "wording/worded_steps.h"
 
 namespace companion_window {
 namespace {
@@ -79,6 +84,16 @@ constexpr qreal HeadingScale = 1.2;
 constexpr QSize InitialSize{760, 680};
 // Room left on the screen for the window manager's title bar and borders.
 constexpr QSize FrameAllowance{16, 48};
+// What QSettings keeps of the window.
+constexpr const char* GeometryKey = "window/geometry";
+constexpr const char* ZoomKey = "window/zoom";
+// What Alt+1, Alt+2, ... reach, as a notification names one the page lacks.
+constexpr std::array<const char*, 5> SectionNames{"resposta", "escalonamento", "regra de Cramer",
+                                                  "verificação", "gráfico"};
+// The sections of the steps Alt+2 to Alt+4 reach, in the order wordedSteps gives them; Alt+5
+// the lines' part.
+constexpr std::size_t FirstStepsKey = 2;
+constexpr std::size_t LinesKey = 5;
 
 // Enter presses a focused button, as Space does: a plain window, unlike a dialog, has no
 // default button to take it.
@@ -96,11 +111,61 @@ protected:
     }
 };
 
+// The folded form: the system as far as the row has room, the rest elided, as a system of long
+// numbers would otherwise widen the page.
+class FoldedSystemButton : public QPushButton {
+public:
+    explicit FoldedSystemButton(QWidget* parent) : QPushButton(parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    void setSystem(const QString& system) {
+        m_system = system;
+        elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        elide();
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange) elide();
+    }
+
+private:
+    void elide() {
+        const int room = width() - 2 * fontMetrics().averageCharWidth();
+        setText(fontMetrics().elidedText(m_system, Qt::ElideRight, std::max(0, room)));
+    }
+
+    QString m_system;
+};
+
 const Program& programFor(std::size_t unknowns) {
     for (const Program& program : Programs) {
         if (program.unknowns == unknowns) return program;
     }
     throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
+}
+
+// The system in one line, "E₁: 2x + 3y = 8    E₂: x − y = −1", as the folded form shows it, and
+// as a screen reader says it.
+std::pair<QString, QString> systemInOneLine(const solver::TypedSystem& system) {
+    const wording::Grid grid = wording::systemGrid(system.values, system.notation);
+    QStringList equations;
+    for (std::size_t row = 0; row < grid.rows.size(); ++row) {
+        QStringList cells;
+        for (const wording::Formula& cell : grid.rows[row]) {
+            const std::string text = wording::plainText(cell);
+            if (!text.empty()) cells << toQString(text);
+        }
+        equations << toQString(wording::equationLabel(row)) + QStringLiteral(": ") +
+                         cells.join(QLatin1Char(' '));
+    }
+    const std::string spoken = wording::spokenBlock(wording::SystemBlock{grid, {}, {}});
+    return {equations.join(QStringLiteral("    ")), toQString(spoken)};
 }
 
 QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
@@ -136,12 +201,15 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
                                  QStringLiteral("Resolução passo a passo:"), m_content);
     stepsCaption->setAlignment(Qt::AlignLeft);
     stepsCaption->setAccessibleName(QStringLiteral("Resolução passo a passo"));
+    m_formParts = {heading, hint};
 
     auto* layout = new QVBoxLayout(m_content);
     layout->addWidget(heading);
     layout->addWidget(hint);
     layout->addLayout(createEquationRows());
-    layout->addLayout(createButtons());
+    QLayout* buttons = createButtons();
+    layout->addWidget(m_folded);
+    layout->addLayout(buttons);
     createResultArea();
     layout->addWidget(m_error);
     layout->addWidget(m_answer);
@@ -150,7 +218,8 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
 
     for (std::size_t index = 1; index < m_fields.size(); ++index)
         setTabOrder(m_fields[index - 1], m_fields[index]);
-    setTabOrder(m_fields.back(), m_solveButton);
+    setTabOrder(m_fields.back(), m_folded);
+    setTabOrder(m_folded, m_solveButton);
     setTabOrder(m_solveButton, m_clearButton);
     setTabOrder(m_clearButton, m_copyButton);
     auto* frame = new QVBoxLayout(this);
@@ -164,14 +233,17 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_steps->scrollsIn(m_page);
     new FieldFocusFrame(m_content);
-    m_zoom = new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) {
-        setPageFont(zoomed);
-        m_status->say(QStringLiteral("Tamanho %1 %").arg(std::lround(m_zoom->factor() * 100)));
+    m_zoom = new PageZoom(this, m_page->viewport(), [this] {
+        zoomPage();
+        // Not for a kept zoom restored before the window shows.
+        if (isVisible())
+            m_status->say(QStringLiteral("Tamanho %1 %").arg(std::lround(m_zoom->factor() * 100)));
     });
     frame->addWidget(m_page);
-    const QSize room = screen()->availableGeometry().size() - FrameAllowance;
-    setMaximumWidth(room.width());
-    resize(InitialSize.boundedTo(room));
+    m_readParts = {{m_error, 1}, {m_answer, EquationScale}, {stepsCaption, 1}, {m_steps, 1}};
+    fitToScreen();
+    resize(InitialSize.boundedTo(screen()->availableGeometry().size() - FrameAllowance));
+    addSectionKeys();
     applyFonts();
     applyColours();
 }
@@ -187,6 +259,17 @@ void SystemWindow::applyFonts() {
     }
     for (QLineEdit* field : m_fields)
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-00000/000")));
+    const qreal zoom = m_zoom ? m_zoom->factor() : 1;
+    for (const auto& [part, scale] : m_readParts) {
+        // The window's own font inherited, as a desktop's later font reaches it.
+        if (scale == 1 && zoom == 1) {
+            part->setFont(QFont());
+            continue;
+        }
+        QFont read = font();
+        read.setPointSizeF(font().pointSizeF() * scale * zoom);
+        part->setFont(read);
+    }
 }
 
 // A refused field's style sheet is set on each field: a window's style sheet would style every
@@ -209,6 +292,85 @@ void SystemWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) applyFonts();
     if (event->type() == QEvent::PaletteChange) applyColours();
+    if (event->type() == QEvent::WindowStateChange) fitToScreen();
+}
+
+void SystemWindow::fitToScreen() {
+    const bool whole = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QSize room = screen()->availableGeometry().size() - FrameAllowance;
+    setMaximumWidth(whole ? QWIDGETSIZE_MAX : room.width());
+}
+
+void SystemWindow::showAsLastLeft() {
+    const QSettings kept(QStringLiteral("Quizmara"), windowTitle());
+    if (!restoreGeometry(kept.value(GeometryKey).toByteArray()))
+        setWindowState(Qt::WindowMaximized);
+    m_zoom->setFactor(kept.value(ZoomKey, 1.0).toDouble());
+    fitToScreen();
+    m_keptOnClose = true;
+    show();
+}
+
+void SystemWindow::closeEvent(QCloseEvent* event) {
+    if (m_keptOnClose) {
+        QSettings kept(QStringLiteral("Quizmara"), windowTitle());
+        kept.setValue(GeometryKey, saveGeometry());
+        kept.setValue(ZoomKey, m_zoom->factor());
+    }
+    QWidget::closeEvent(event);
+}
+
+void SystemWindow::addSectionKeys() {
+    for (std::size_t key = 1; key <= SectionNames.size(); ++key) {
+        auto* shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_0 + key))), this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { reachSection(key); });
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [this] {
+        if (m_folded->isVisible()) unfoldForm();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+}
+
+void SystemWindow::reachSection(std::size_t key) {
+    if (m_answer->text().isEmpty()) {
+        m_status->say(QStringLiteral("Ainda não há resolução"));
+        return;
+    }
+    if (key == 1) {
+        m_answer->setFocus(Qt::ShortcutFocusReason);
+        m_page->ensureWidgetVisible(m_answer);
+        return;
+    }
+    const StepsPage& page = m_steps->page();
+    const std::optional<std::size_t> heading =
+        key == LinesKey ? page.linesHeading() : page.sectionHeading(key - FirstStepsKey);
+    if (!heading) {
+        m_status->say(QStringLiteral("Esta resolução não tem %1")
+                          .arg(QString::fromUtf8(SectionNames[key - 1])));
+        return;
+    }
+    m_steps->enterAtTop(*heading);
+}
+
+void SystemWindow::foldForm(const QString& system, const QString& spoken) {
+    for (QWidget* part : m_formParts) part->hide();
+    static_cast<FoldedSystemButton*>(m_folded)->setSystem(system);
+    m_folded->setAccessibleName(QStringLiteral("Sistema resolvido. ") + spoken);
+    m_folded->show();
+}
+
+void SystemWindow::showForm() {
+    m_folded->hide();
+    for (QWidget* part : m_formParts) part->show();
+}
+
+void SystemWindow::unfoldForm() {
+    showForm();
+    layOutPage();
+    m_fields.front()->setFocus(Qt::ShortcutFocusReason);
+    m_page->ensureWidgetVisible(m_fields.front());
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
@@ -216,10 +378,13 @@ QGridLayout* SystemWindow::createEquationRows() {
     for (std::size_t equation = 0; equation < m_unknowns; ++equation) {
         const int row = static_cast<int>(equation);
         const QString number = QString::number(equation + 1);
-        grid->addWidget(label("Equation" + number + "Number", "E" + number, m_content), row, 0);
+        QLabel* equationName = label("Equation" + number + "Number", "E" + number, m_content);
+        m_formParts.push_back(equationName);
+        grid->addWidget(equationName, row, 0);
         for (std::size_t column = 0; column <= m_unknowns; ++column) {
             QLineEdit* field = createField(equation, column);
             m_scaledParts.push_back({field, FontRole::Equation});
+            m_formParts.push_back(field);
             const int gridColumn = 1 + 3 * static_cast<int>(column);
             grid->addWidget(field, row, gridColumn);
             if (column == m_unknowns) continue;
@@ -227,10 +392,12 @@ QGridLayout* SystemWindow::createEquationRows() {
             QLabel* letter =
                 label(name + "Letter", QString::fromUtf8(solver::UnknownNames[column]), m_content);
             m_scaledParts.push_back({letter, FontRole::Unknown});
+            m_formParts.push_back(letter);
             grid->addWidget(letter, row, gridColumn + 1);
             QLabel* sign =
                 label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", m_content);
             m_scaledParts.push_back({sign, FontRole::Equation});
+            m_formParts.push_back(sign);
             grid->addWidget(sign, row, gridColumn + 2);
         }
     }
@@ -266,12 +433,22 @@ QLayout* SystemWindow::createButtons() {
     m_copyButton->setObjectName(QStringLiteral("CopyButton"));
     m_copyButton->setToolTip(QStringLiteral("Copia a resposta e a resolução, em texto simples"));
     m_copyButton->setEnabled(false);
+    m_folded = new FoldedSystemButton(m_content);
+    m_folded->setObjectName(QStringLiteral("FoldedSystem"));
+    m_folded->setFlat(true);
+    m_folded->setToolTip(QStringLiteral("Editar os coeficientes (F2)"));
+    m_folded->setAccessibleDescription(
+        QStringLiteral("F2, Enter ou Espaço abre os coeficientes para editar"));
+    m_folded->hide();
+    m_scaledParts.push_back({m_folded, FontRole::Equation});
+    connect(m_folded, &QPushButton::clicked, this, &SystemWindow::unfoldForm);
     connect(m_solveButton, &QPushButton::clicked, this, &SystemWindow::solve);
     connect(m_clearButton, &QPushButton::clicked, this, &SystemWindow::clear);
     connect(m_copyButton, &QPushButton::clicked, this, &SystemWindow::copy);
 
     auto* buttons = new QHBoxLayout;
     auto* enterPresses = new EnterPressesButton(this);
+    m_folded->installEventFilter(enterPresses);
     for (QPushButton* button : {m_solveButton, m_clearButton, m_copyButton}) {
         button->installEventFilter(enterPresses);
         buttons->addWidget(button);
@@ -294,11 +471,16 @@ void SystemWindow::createResultArea() {
     m_answer = new WrappedText(QString(), m_content);
     m_answer->setObjectName(QStringLiteral("AnswerText"));
     m_answer->installEventFilter(this);
-    m_scaledParts.push_back({m_answer, FontRole::Equation});
 
     m_steps = new StepsView(m_content);
     connect(m_steps, &StepsView::edgeReached, this, [this](bool end) {
         m_status->say(end ? QStringLiteral("fim") : QStringLiteral("início"));
+    });
+    connect(m_steps, &StepsView::copyAsked, this, [this](std::optional<std::size_t> item) {
+        if (item)
+            copyPart(m_steps->page().plainText(*item), QStringLiteral("Passo copiado"));
+        else
+            copyPart(m_stepsText, QStringLiteral("Resolução copiada"));
     });
 }
 
@@ -308,6 +490,10 @@ bool SystemWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_answer || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
+        copyPart(m_answer->text(), QStringLiteral("Resposta copiada"));
+        return true;
+    }
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
     switch (key->key()) {
         case Qt::Key_Down:
@@ -367,7 +553,9 @@ void SystemWindow::solve() {
         showAnswer(QString(), QString());
         m_steps->clear();
         m_plainText.clear();
+        m_stepsText.clear();
         m_copyButton->setEnabled(false);
+        showForm();
         layOutPage();
         firstInvalid->setFocus();
         firstInvalid->selectAll();
@@ -379,7 +567,7 @@ void SystemWindow::solve() {
     const QString answer = toQString(wording::answerText(solution));
     showAnswer(answer, toQString(wording::spokenAnswer(solution)));
     std::vector<wording::WordedSection> steps = wording::wordedSteps(solution);
-    m_plainText = answer + QStringLiteral("\n\n") + toQString(wording::stepsText(steps));
+    m_stepsText = toQString(wording::stepsText(steps));
     std::optional<LinesPart> lines;
     if (m_unknowns == 2) {
         const solver::Matrix& values = system.values;
@@ -387,10 +575,13 @@ void SystemWindow::solve() {
                           toQString(wording::spokenLinesSentence(values, solution)),
                           toQString(wording::spokenLinesPicture(values, solution)),
                           LinesPicture(values, solution)};
-        m_plainText += QLatin1Char('\n') + toQString(wording::linesText(values, solution));
+        m_stepsText += QLatin1Char('\n') + toQString(wording::linesText(values, solution));
     }
+    m_plainText = answer + QStringLiteral("\n\n") + m_stepsText;
     m_steps->showSteps(std::move(steps), std::move(lines));
     m_copyButton->setEnabled(true);
+    const auto [shown, spoken] = systemInOneLine(system);
+    foldForm(shown, spoken);
     layOutPage();
     // The outcome is read at once where the keyboard is taken to it, and comes into sight.
     m_answer->setFocus(Qt::OtherFocusReason);
@@ -406,12 +597,12 @@ void SystemWindow::layOutPage() {
 
 // The steps in sight stay in sight, however their lines wrap in the new font; above them, the
 // page keeps its share of the way down.
-void SystemWindow::setPageFont(const QFont& font) {
+void SystemWindow::zoomPage() {
     const std::optional<StepsView::Place> place = m_steps->placeAtTop();
     QScrollBar* down = m_page->verticalScrollBar();
     const qreal along =
         down->maximum() > 0 ? static_cast<qreal>(down->value()) / down->maximum() : 0;
-    setFont(font);
+    applyFonts();
     layOutPage();
     if (place)
         m_steps->scrollTo(*place);
@@ -428,9 +619,9 @@ void SystemWindow::clear() {
     showAnswer(QString(), QString());
     m_steps->clear();
     m_plainText.clear();
+    m_stepsText.clear();
     m_copyButton->setEnabled(false);
-    layOutPage();
-    m_fields.front()->setFocus();
+    unfoldForm();
     // After the focus, which a screen reader would speak over it.
     m_status->say(QStringLiteral("Campos limpos"));
 }
@@ -438,6 +629,11 @@ void SystemWindow::clear() {
 void SystemWindow::copy() {
     QGuiApplication::clipboard()->setText(m_plainText);
     m_status->say(QStringLiteral("Resposta e resolução copiadas"));
+}
+
+void SystemWindow::copyPart(const QString& text, const QString& said) {
+    QGuiApplication::clipboard()->setText(text);
+    m_status->say(said);
 }
 
 void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {

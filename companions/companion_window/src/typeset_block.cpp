@@ -27,7 +27,9 @@ constexpr double HighlightShare = 0.25;
 // never thinner than two pixels, and clear of the first column, which begins a quarter em in.
 constexpr qreal BarWidth = 1.0 / 8;
 constexpr qreal ThinnestBar = 2;
-// Numerator and denominator are set a little smaller than the line they stand in.
+// A fraction in the line is set at the line's size, as the board writes it, so that a projected
+// numeral reads as well as the sentence above; one inside a fraction is a little smaller than the
+// fraction it stands in.
 constexpr qreal FractionScale = 0.9;
 
 struct Box {
@@ -343,8 +345,8 @@ BlockTypesetter::BlockTypesetter(QFont font)
 TypesetLevel& BlockTypesetter::level(std::size_t depth) {
     while (m_levels.size() <= depth) {
         QFont font = m_font;
-        font.setPointSizeF(m_font.pointSizeF() *
-                           std::pow(FractionScale, static_cast<qreal>(m_levels.size())));
+        const qreal nesting = std::max<qreal>(0, static_cast<qreal>(m_levels.size()) - 1);
+        font.setPointSizeF(m_font.pointSizeF() * std::pow(FractionScale, nesting));
         QFont italic = font;
         italic.setItalic(true);
         const QFontMetricsF metrics(font);

@@ -318,6 +318,7 @@ void TestPaletteContrast::focusMarkMeetsTheRatio() {
         focused->setFocus(Qt::TabFocusReason);
         mark = QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size());
     } else if (part == QLatin1String("field")) {
+        QTest::keyClick(&window, Qt::Key_F2);  // the fields, folded once solved
         focused = fieldsOf(window)[2];
         focused->setFocus(Qt::TabFocusReason);
         mark = QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size()).adjusted(-3, -3, 3, 3);

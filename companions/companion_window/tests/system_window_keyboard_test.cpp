@@ -230,7 +230,8 @@ void TestSystemWindowKeyboard::focusIsMarked() {
     shown->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     const QImage focused = window.grab().toImage();
-    fields.front()->setFocus(Qt::TabFocusReason);
+    // Away to a button: the fields are folded once solved.
+    window.findChild<QWidget*>("SolveButton")->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     const QRect area(shown->mapTo(&window, QPoint(0, 0)), shown->size());
     const qreal scale = focused.devicePixelRatio();

@@ -24,9 +24,10 @@ private slots:
     void everyPartFollowsTheFont();
 };
 
-// Ctrl with plus, "=", minus and 0, and Ctrl with the wheel, step the zoom of the whole window:
-// the equations, the hint, the answer and the steps' sentences and blocks grow and shrink
-// together, in a window that keeps its size, and the step at the top of the view stays in sight.
+// Ctrl with plus, "=", minus and 0, and Ctrl with the wheel, step the zoom of what is read: the
+// answer and the steps' sentences and blocks grow and shrink together, the equations and the hint
+// keep their size, in a window that keeps its size, and the step at the top of the view stays in
+// sight.
 void TestSystemWindowZoom::zoomScalesEveryPartTogether() {
     companion_window::SystemWindow window(3);
     QVERIFY(shownActive(window));
@@ -82,8 +83,10 @@ void TestSystemWindowZoom::zoomScalesEveryPartTogether() {
         const QList<qreal> zoomed = sizes();
         for (qsizetype i = 0; i < own.size(); ++i) {
             const qreal ratio = zoomed[i] / own[i];
+            // The coefficients and the hint keep their size, so the steps stay near the top.
+            const qreal factor = i < 2 ? 1 : press.factor;
             QVERIFY2(
-                std::abs(ratio - press.factor) <= (i < 3 ? 0.01 : 0.15) * press.factor,
+                std::abs(ratio - factor) <= (i < 3 ? 0.01 : 0.15) * factor,
                 qPrintable(
                     QStringLiteral("%1: part %2 scaled by %3").arg(press.press).arg(i).arg(ratio)));
         }

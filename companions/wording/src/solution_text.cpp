@@ -209,4 +209,11 @@ std::string stepsText(const std::vector<WordedSection>& sections) {
     return text;
 }
 
+std::string blockText(const Block& block) {
+    std::string text;
+    for (const std::string& line : std::visit(PlainBlock{}, block))
+        text.append(text.empty() ? "" : "\n").append(line);
+    return text;
+}
+
 }  // namespace wording

@@ -8,8 +8,17 @@
 // page, which scrolls as a whole, the one scroll area of the window: the equations, the answer,
 // which wraps, breaking long digit strings, and the steps. The page scrolls sideways too where
 // the equations do not fit, in a large font on a small screen. Ctrl with plus, minus and 0, and
-// Ctrl with the wheel, zoom the whole window (page_zoom.h). "Copiar" puts the answer and the
-// steps, as plain text, on the clipboard.
+// Ctrl with the wheel, zoom what is read, the answer and the steps (page_zoom.h); the
+// coefficients keep their size, so the steps stay near the top. "Copiar" puts the answer and the
+// steps, as plain text, on the clipboard; Ctrl+C the part that has the focus: the answer, a
+// step's item, and Ctrl+Shift+C on the steps the whole steps.
+//
+// For a projector: once solved, the heading, the instructions and the fields fold into one line
+// showing the system ("FoldedSystem"), which F2, a click, Enter or Space unfolds. Alt+1 takes the
+// keyboard to the answer, Alt+2 to Alt+5 to the escalonamento, Cramer's rule, the verificação
+// and the lines' picture, each brought to the top of the page; F11 toggles full screen. Shown
+// by showAsLastLeft, the window opens as it was last closed, its size and zoom kept with
+// QSettings, or maximised the first time.
 //
 // For screen readers the window is a frame; the first field is described by the instructions
 // above the fields; Down, Page Down and Home on the answer go to the steps' first item, End to
@@ -18,10 +27,10 @@
 // holds a mark a screen reader would name aloud (wording/spoken_text.h).
 //
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
-// (i from 1), "SolveButton", "ClearButton", "CopyButton", "ErrorLabel", "AnswerText" (a
-// WrappedText), "StepsView", "Page" (the scroll area), "StatusNotice" (the notification that
-// speaks what was done, and shows nothing).
-// A marked field has the property "invalid" set to true.
+// (i from 1), "FoldedSystem", "SolveButton", "ClearButton", "CopyButton", "ErrorLabel",
+// "AnswerText" (a WrappedText), "StepsView", "Page" (the scroll area), "StatusNotice" (the
+// notification that speaks what was done, and shows nothing). A marked field has the property
+// "invalid" set to true.
 #pragma once
 
 #include <QWidget>
@@ -53,8 +62,14 @@ public:
     // Throws std::invalid_argument unless `unknowns` is 2 or 3.
     explicit SystemWindow(std::size_t unknowns, QWidget* parent = nullptr);
 
+    // Shows the window at the size, place and zoom it had when last closed (kept under
+    // organization "Quizmara", application the window's title), maximised where none was kept;
+    // and keeps them when it closes.
+    void showAsLastLeft();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -75,8 +90,18 @@ private:
     // `spoken` says `answer` for screen readers.
     void showAnswer(const QString& answer, const QString& spoken);
     void layOutPage();
-    // The font of a zoom's level.
-    void setPageFont(const QFont& font);
+    // The fonts of what is read, at the zoom's level, the steps in sight kept in sight.
+    void zoomPage();
+    // A maximised or full-screen window takes the screen; another keeps inside it.
+    void fitToScreen();
+    // The form as one line showing `system`, and back.
+    void foldForm(const QString& system, const QString& spoken);
+    void unfoldForm();
+    void showForm();
+    // The keys that reach each part of what was solved.
+    void addSectionKeys();
+    void reachSection(std::size_t key);
+    void copyPart(const QString& text, const QString& said);
     // Marks the field and shows why it does not read; the answer stays as it is.
     void showFieldError(QLineEdit* field, const QString& reason);
     // An empty `problem` clears the mark. Screen readers are told the problem as the field's
@@ -102,7 +127,13 @@ private:
     WrappedText* m_answer = nullptr;
     StepsView* m_steps = nullptr;
     std::vector<std::pair<QWidget*, FontRole>> m_scaledParts;
+    // The parts read, which the zoom scales, each by its scale to the window's font.
+    std::vector<std::pair<QWidget*, qreal>> m_readParts;
+    std::vector<QWidget*> m_formParts;  // what folds after solving
+    QPushButton* m_folded = nullptr;
     QString m_plainText;  // what "Copiar" copies
+    QString m_stepsText;  // the steps alone, as Ctrl+Shift+C copies them
+    bool m_keptOnClose = false;
 };
 
 }  // namespace companion_window

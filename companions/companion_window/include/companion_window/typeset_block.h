@@ -48,7 +48,8 @@ struct BlockSizes {
     QSizeF under;
 };
 
-// The font of one depth of fractions, each smaller than the one it stands in, with its texts.
+// The font of one depth of fractions: the first at the block's size, each deeper one smaller
+// than the one it stands in; with its texts.
 struct TypesetLevel {
     ShapedTexts upright;
     ShapedTexts italic;  // unknowns

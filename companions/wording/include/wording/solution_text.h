@@ -32,5 +32,8 @@ std::string freeUnknownsSentence(const std::vector<solver::VariableExpression>& 
 // What is said in place of an answer where every field is empty (isBlank in typed_system.h).
 std::string blankSystemSentence();
 std::string stepsText(const std::vector<WordedSection>& sections);
+// One block's lines as stepsText writes them, without the indent: a part of the steps copied
+// alone.
+std::string blockText(const Block& block);
 
 }  // namespace wording
