@@ -1,7 +1,8 @@
 # The common start of the desktop harnesses, sourced by them. Reads [--size WIDTHxHEIGHT] -- from
 # the harness's arguments into size and leaves the command in "$@"; makes a private
-# XDG_RUNTIME_DIR. start_private_xvfb WIDTHxHEIGHT starts a private Xvfb, whose display is then in
-# xvfb_display; start_window_manager starts openbox on DISPLAY and waits until it manages it.
+# XDG_RUNTIME_DIR and settings folder. start_private_xvfb WIDTHxHEIGHT starts a private Xvfb,
+# whose display is then in xvfb_display; start_window_manager starts openbox on DISPLAY and waits
+# until it manages it.
 # Whatever the harness adds to pids is stopped when it exits, the last started first, each waited
 # for before the next, so that a program still reaches what it was started on while it ends; then
 # the scratch folder work is removed.
@@ -30,6 +31,11 @@ require_programs() {
 
 work=$(mktemp -d)
 pids=()
+# Programs on the desktop keep their settings in a folder of its own (Bivalo and Trivalo keep
+# their size and zoom), so that no run reads what an earlier one or the user left, and nothing of
+# the user's is changed; QUIZMARA_DESKTOP_CONFIG names a prepared one instead.
+export XDG_CONFIG_HOME=${QUIZMARA_DESKTOP_CONFIG:-$work/config}
+mkdir -p "$XDG_CONFIG_HOME"
 # Ended but not yet waited for is not running.
 running() {
     local state
