@@ -227,10 +227,10 @@ void TestSystemWindowProjector::fractionNumeralsAsTallAsTheLine() {
         inkRows(image, fractionLeft, fractionRight + 1, bar - 1);
     const int line = digitBottom - digitTop + 1;
     const int numerator = numeratorBottom - numeratorTop + 1;
-    QVERIFY2(numerator * 100 >= line * 97,
-             qPrintable(QStringLiteral("numerator %1 px, the line's digit %2 px")
-                            .arg(numerator)
-                            .arg(line)));
+    QVERIFY2(
+        numerator * 100 >= line * 97,
+        qPrintable(
+            QStringLiteral("numerator %1 px, the line's digit %2 px").arg(numerator).arg(line)));
 }
 
 // Alt+1 takes the keyboard to the answer, Alt+2 to Alt+5 to the headings of the escalonamento,
