@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -174,6 +175,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     resize(InitialSize.boundedTo(room));
     applyFonts();
     applyColours();
+    createOutputActions();
 }
 
 void SystemWindow::applyFonts() {
@@ -368,6 +370,7 @@ void SystemWindow::solve() {
         m_steps->clear();
         m_plainText.clear();
         m_copyButton->setEnabled(false);
+        enableOutput(false);
         layOutPage();
         firstInvalid->setFocus();
         firstInvalid->selectAll();
@@ -390,7 +393,9 @@ void SystemWindow::solve() {
         m_plainText += QLatin1Char('\n') + toQString(wording::linesText(values, solution));
     }
     m_steps->showSteps(std::move(steps), std::move(lines));
+    m_solved = PageContent{system, solution, std::nullopt};
     m_copyButton->setEnabled(true);
+    enableOutput(true);
     layOutPage();
     // The outcome is read at once where the keyboard is taken to it, and comes into sight.
     m_answer->setFocus(Qt::OtherFocusReason);
@@ -429,14 +434,19 @@ void SystemWindow::clear() {
     m_steps->clear();
     m_plainText.clear();
     m_copyButton->setEnabled(false);
+    enableOutput(false);
     layOutPage();
     m_fields.front()->setFocus();
     // After the focus, which a screen reader would speak over it.
     m_status->say(QStringLiteral("Campos limpos"));
 }
 
+// Beside the plain text, HTML, in which a word processor keeps the fractions and the columns.
 void SystemWindow::copy() {
-    QGuiApplication::clipboard()->setText(m_plainText);
+    auto* both = new QMimeData;
+    both->setText(m_plainText);
+    if (m_solved) both->setHtml(pageHtml(*m_solved));
+    QGuiApplication::clipboard()->setMimeData(both);
     m_status->say(QStringLiteral("Resposta e resolução copiadas"));
 }
 

@@ -9,7 +9,12 @@
 // which wraps, breaking long digit strings, and the steps. The page scrolls sideways too where
 // the equations do not fit, in a large font on a small screen. Ctrl with plus, minus and 0, and
 // Ctrl with the wheel, zoom the whole window (page_zoom.h). "Copiar" puts the answer and the
-// steps, as plain text, on the clipboard.
+// steps on the clipboard, as plain text and as HTML (page_output.h).
+//
+// What leaves the window besides: Ctrl+P prints the page, Ctrl+Shift+S saves it as a PDF, the
+// whole page, or, where the keyboard is in the steps, the section it is in. Ctrl+Shift+C copies
+// the picture of the lines as an image and Ctrl+Shift+G saves it as a PNG. A click of the right
+// button on the steps offers the same, the picture's only on the picture.
 //
 // For screen readers the window is a frame; the first field is described by the instructions
 // above the fields; Down, Page Down and Home on the answer go to the steps' first item, End to
@@ -26,9 +31,13 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "companion_window/page_output.h"
+
+class QAction;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +61,10 @@ class SystemWindow : public QWidget {
 public:
     // Throws std::invalid_argument unless `unknowns` is 2 or 3.
     explicit SystemWindow(std::size_t unknowns, QWidget* parent = nullptr);
+
+    // The solved page as it leaves the window: whole, or the section the keyboard is in; none
+    // before a system is solved.
+    std::optional<PageContent> outputContent() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,6 +100,13 @@ private:
     // field the instructions above the fields.
     QString fieldDescription(QLineEdit* field, const QString& problem) const;
     void announceRefusal(const QStringList& messages);
+    // What leaves the window other than by "Copiar" (system_window_output.cpp).
+    void createOutputActions();
+    void enableOutput(bool solved);
+    void savePdf();
+    void copyPicture();
+    void savePicture();
+    void showOutputMenu(const QPoint& at);
 
     std::size_t m_unknowns;
     // The window's parts, on the page that scrolls them.
@@ -103,6 +123,9 @@ private:
     StepsView* m_steps = nullptr;
     std::vector<std::pair<QWidget*, FontRole>> m_scaledParts;
     QString m_plainText;  // what "Copiar" copies
+    std::optional<PageContent> m_solved;
+    std::vector<QAction*> m_pageActions;     // print and PDF
+    std::vector<QAction*> m_pictureActions;  // the picture copied and saved
 };
 
 }  // namespace companion_window
