@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "companion_window/contrast.h"
+#include "wording/formula.h"
 #include "wording/number_text.h"
 #include "wording/worded_steps.h"
 
@@ -45,6 +46,13 @@ constexpr qreal PointRadius = 1.0 / 4;  // the point; never less than ThinnestPo
 constexpr qreal ThinnestPoint = 3;
 constexpr qreal LabelGap = 1.0 / 4;  // the point's label from its mark
 constexpr qreal LabelRoom = 0.45;    // the widest label, of the picture's width
+// Decimals this long at most, in digits after the comma, are short enough to stand beside the
+// fractions.
+constexpr int ShortDecimals = 3;
+// The places a label is tried in: this many rings of corners around its anchor, and spots along
+// a line, at these shares of its length from the end it is named at.
+constexpr int LabelRings = 6;
+constexpr std::array<qreal, 6> NameSpots{0.12, 0.25, 0.4, 0.55, 0.7, 0.85};
 
 // The colours the picture has on a light page; on others each is moved as far as it needs to be
 // seen on the page: the page's own base is the paper, so a dark page has a dark picture.
@@ -93,18 +101,30 @@ QString compactNumber(double value) {
     return text;
 }
 
-// The point's labels, the first that fits the picture shown: its exact fractions, their
-// decimals, or their decimals in a few figures. The decimals have commas, so the coordinates are
-// set apart by a semicolon.
+// An exact decimal of a few digits after the comma, which says more than its fraction does.
+bool shortDecimal(const wording::DecimalText& text) {
+    if (!text.exact) return false;
+    const auto comma = text.text.find(',');
+    return comma == std::string::npos || text.text.size() - comma - 1 <= ShortDecimals;
+}
+
+// The point's labels, the first that fits the picture shown: its exact fractions with their
+// decimals where those are short, the fractions alone, their decimals, or their decimals in a
+// few figures. The decimals have commas, so the coordinates are set apart by a semicolon.
 QStringList pointLabels(const mpq_class& x, const mpq_class& y) {
     const wording::DecimalText across = wording::decimalText(x);
     const wording::DecimalText up = wording::decimalText(y);
     const QString decimals =
         QStringLiteral("(%1; %2)")
             .arg(QString::fromStdString(across.text), QString::fromStdString(up.text));
-    return {QStringLiteral("(%1, %2)").arg(plainFraction(x), plainFraction(y)),
-            across.exact && up.exact ? decimals : QStringLiteral("≈ ") + decimals,
-            QStringLiteral("≈ (%1; %2)").arg(compactNumber(x.get_d()), compactNumber(y.get_d()))};
+    const QString fractions = QStringLiteral("(%1, %2)").arg(plainFraction(x), plainFraction(y));
+    QStringList labels;
+    const bool whole = x.get_den() == 1 && y.get_den() == 1;
+    if (!whole && shortDecimal(across) && shortDecimal(up))
+        labels << fractions + QStringLiteral(" = ") + decimals;
+    labels << fractions << (across.exact && up.exact ? decimals : QStringLiteral("≈ ") + decimals)
+           << QStringLiteral("≈ (%1; %2)").arg(compactNumber(x.get_d()), compactNumber(y.get_d()));
+    return labels;
 }
 
 // A number of the grid, as the axes show it: "−2", "0,5", "2·10²⁸".
@@ -173,29 +193,60 @@ bool crosses(const QLineF& segment, const QRectF& rect) {
     });
 }
 
-// A place for `text` beside `anchor`, `gap` away: above and to the right of it, or else in the
-// nearest other corner, or farther up or down, inside the box and clear of the lines.
-QRectF besideAnchor(const QFontMetricsF& metrics, const QString& text, QPointF anchor, qreal gap,
-                    const QRectF& box, const std::vector<QLineF>& lines) {
-    const QSizeF size(metrics.horizontalAdvance(text) + gap, metrics.height());
+// What a label must not cover: the lines, texts and marks already drawn; the guides only where
+// there is room to spare.
+struct Obstacles {
+    std::vector<QLineF> lines;
+    std::vector<QLineF> guides;
+    std::vector<QRectF> rects;
+
+    bool clear(const QRectF& place, bool ofGuides) const {
+        const auto crossing = [&place](const QLineF& line) { return crosses(line, place); };
+        return std::none_of(lines.begin(), lines.end(), crossing) &&
+               (!ofGuides || std::none_of(guides.begin(), guides.end(), crossing)) &&
+               std::none_of(rects.begin(), rects.end(),
+                            [&place](const QRectF& rect) { return rect.intersects(place); });
+    }
+};
+
+// The places for a text of `size` beside the anchors, `gap` away, nearest first: above and to
+// the right of each, then in its other corners, centred above or below it, or farther aside;
+// then the same a line farther up or down, and so on.
+std::vector<QRectF> placesAround(QSizeF size, const std::vector<QPointF>& anchors, qreal gap) {
+    const qreal width = size.width();
+    const std::array<qreal, 5> across{gap, -gap - width, -width / 2, gap + width / 2,
+                                      -gap - 1.5 * width};
     std::vector<QRectF> places;
-    for (int away = 0; away < 3; ++away) {
+    for (int away = 0; away < LabelRings; ++away) {
         const qreal up = gap + size.height() * (away + 1);
         const qreal down = gap + size.height() * away;
-        for (const QPointF corner : {QPointF(gap, -up), QPointF(-gap - size.width(), -up),
-                                     QPointF(gap, down), QPointF(-gap - size.width(), down)})
-            places.emplace_back(anchor + corner, size);
+        for (const QPointF& anchor : anchors) {
+            for (const qreal left : across) {
+                places.emplace_back(anchor + QPointF(left, -up), size);
+                places.emplace_back(anchor + QPointF(left, down), size);
+            }
+        }
     }
-    for (const QRectF& place : places) {
-        if (box.contains(place) &&
-            std::none_of(lines.begin(), lines.end(),
-                         [&place](const QLineF& line) { return crosses(line, place); }))
-            return place;
+    return places;
+}
+
+// The first of `places` inside the box and clear of everything, or else clear of all but the
+// guides, or else only inside the box.
+QRectF firstClear(const std::vector<QRectF>& places, const QRectF& box,
+                  const Obstacles& obstacles) {
+    for (const bool ofGuides : {true, false}) {
+        for (const QRectF& place : places) {
+            if (box.contains(place) && obstacles.clear(place, ofGuides)) return place;
+        }
     }
     for (const QRectF& place : places) {
         if (box.contains(place)) return place;
     }
     return places.front();
+}
+
+QSizeF labelSize(const QFontMetricsF& metrics, const QString& text, qreal gap) {
+    return {metrics.horizontalAdvance(text) + gap, metrics.height()};
 }
 
 // The indices k of the lines k·step of the grid from `low` to `high`: counted in integers, so
@@ -221,14 +272,15 @@ void drawGridLines(QPainter& painter, const Mapping& at, double step, const QCol
 }
 
 // Numbers on the axes, every so many lines of the grid that they do not run together.
-void drawGridNumbers(QPainter& painter, const Mapping& at, double step, const QFont& font,
-                     const QColor& colour) {
+std::vector<QRectF> drawGridNumbers(QPainter& painter, const Mapping& at, double step,
+                                    const QFont& font, const QColor& colour) {
     const PlaneView& view = at.view;
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(colour);
+    std::vector<QRectF> drawn;
     const qreal spacing = at(step, 0).x() - at(0, 0).x();
-    if (spacing <= 0) return;
+    if (spacing <= 0) return drawn;
     const QString widest = tickText(-std::max(std::abs(view.left), std::abs(view.right)), step);
     const long every = std::max(
         1L,
@@ -243,7 +295,9 @@ void drawGridNumbers(QPainter& painter, const Mapping& at, double step, const QF
                    : QRectF(origin.x() - gap - width, at(0, value).y() - metrics.height() / 2,
                             width, metrics.height());
         // Where it would be cut at the picture's edge, it is left out.
-        if (at.box.contains(where)) painter.drawText(where, Qt::AlignCenter, text);
+        if (!at.box.contains(where)) return;
+        painter.drawText(where, Qt::AlignCenter, text);
+        drawn.push_back(where);
     };
     const auto [firstColumn, lastColumn] = gridIndices(view.left, view.right, step);
     for (long k = firstColumn; k <= lastColumn; ++k) {
@@ -254,13 +308,16 @@ void drawGridNumbers(QPainter& painter, const Mapping& at, double step, const QF
         if (k != 0 && k % every == 0) place(static_cast<double>(k) * step, false);
     }
     const qreal zero = metrics.horizontalAdvance(QStringLiteral("0"));
-    painter.drawText(QRectF(origin.x() - gap - zero, origin.y() + gap, zero, metrics.height()),
-                     Qt::AlignCenter, QStringLiteral("0"));
+    const QRectF zeroPlace(origin.x() - gap - zero, origin.y() + gap, zero, metrics.height());
+    painter.drawText(zeroPlace, Qt::AlignCenter, QStringLiteral("0"));
+    drawn.push_back(zeroPlace);
+    return drawn;
 }
 
-// The axes through the origin, their arrows at the positive ends, named x and y.
+// The axes through the origin, their arrows at the positive ends, named x and y; `parts` is given
+// the axes and the places of their arrows and names.
 void drawAxes(QPainter& painter, const Mapping& at, qreal em, const QFont& font,
-              const QColor& colour) {
+              const QColor& colour, PictureParts& parts) {
     const PlaneView& view = at.view;
     const QPointF origin = at(0, 0);
     const QPointF right(at.box.right(), origin.y());
@@ -282,33 +339,26 @@ void drawAxes(QPainter& painter, const Mapping& at, qreal em, const QFont& font,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(heads, colour);
     painter.restore();
+    parts.lines.emplace_back(at(view.left, 0), right);
+    parts.lines.emplace_back(at(0, view.bottom), top);
+    parts.numbers.push_back(heads.boundingRect());
     QFont letters = font;
     letters.setItalic(true);
     painter.setFont(letters);
     const QFontMetricsF metrics(letters);
-    painter.drawText(QRectF(right.x() - em * AxisNameInset, right.y() - metrics.height() - arrow,
-                            em, metrics.height()),
-                     Qt::AlignCenter, QStringLiteral("x"));
-    painter.drawText(QRectF(top.x() + arrow, top.y(), em, metrics.height()), Qt::AlignCenter,
-                     QStringLiteral("y"));
+    const QRectF xName(right.x() - em * AxisNameInset, right.y() - metrics.height() - arrow, em,
+                       metrics.height());
+    const QRectF yName(top.x() + arrow, top.y(), em, metrics.height());
+    painter.drawText(xName, Qt::AlignCenter, QStringLiteral("x"));
+    painter.drawText(yName, Qt::AlignCenter, QStringLiteral("y"));
+    parts.numbers.push_back(xName);
+    parts.numbers.push_back(yName);
 }
 
-// E₁ named near its right end (the top of an upright line), E₂ near its left end, so that the
-// names of parallel or coincident lines stand apart.
-void nameLines(QPainter& painter, const std::vector<QLineF>& segments,
-               const std::vector<std::size_t>& rows, const PictureColours& colours, qreal em,
-               const QRectF& box) {
-    const QFontMetricsF metrics(painter.font());
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        const QLineF& segment = segments[k];
-        const std::size_t row = rows[k];
-        const QPointF direction = (segment.p2() - segment.p1()) / std::max(1.0, segment.length());
-        const QPointF spot = row == 0 ? segment.p2() - direction * em * NameInset
-                                      : segment.p1() + direction * em * NameInset;
-        const QString name = QString::fromStdString(wording::equationLabel(row));
-        drawLabel(painter, besideAnchor(metrics, name, spot, em * NameGap, box, segments), name,
-                  colours.lines[row], colours.paper);
-    }
+Obstacles obstaclesOf(const PictureParts& parts) {
+    Obstacles obstacles{parts.lines, {}, parts.numbers};
+    obstacles.rects.insert(obstacles.rects.end(), parts.labels.begin(), parts.labels.end());
+    return obstacles;
 }
 
 }  // namespace
@@ -343,9 +393,10 @@ LinesPicture::LinesPicture(const solver::Matrix& system, const solver::Solution&
         const solver::Row& equation = system[row];
         if (equation[0] == 0 && equation[1] == 0) continue;
         const mpq_class scale = std::max(abs(equation[0]), abs(equation[1]));
-        m_lines.push_back({row, mpq_class(equation[0] / scale).get_d(),
-                           mpq_class(equation[1] / scale).get_d(),
-                           mpq_class(equation[2] / scale).get_d()});
+        m_lines.push_back(
+            {row, mpq_class(equation[0] / scale).get_d(), mpq_class(equation[1] / scale).get_d(),
+             mpq_class(equation[2] / scale).get_d(),
+             QString::fromStdString(wording::plainText(wording::equation(equation)))});
     }
     if (solution.kind == solver::SolutionKind::Unique) {
         const mpq_class& x = solution.values[0];
@@ -390,9 +441,10 @@ void LinesPicture::chooseView() {
     m_drawable = !m_lines.empty();
 }
 
-void LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font,
-                         const QPalette& palette) const {
-    if (!m_drawable) return;
+PictureParts LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font,
+                                 const QPalette& palette) const {
+    PictureParts parts;
+    if (!m_drawable) return parts;
     const PictureColours colours = pictureColours(palette);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
@@ -403,17 +455,51 @@ void LinesPicture::paint(QPainter& painter, const QRectF& box, const QFont& font
     const Mapping at{m_view, box};
     // The grid and the axes crisp, as on squared paper; the lines and the marks smooth.
     drawGridLines(painter, at, m_step, colours.grid);
-    drawGridNumbers(painter, at, m_step, numbers, colours.axis);
-    drawAxes(painter, at, em, font, colours.axis);
+    parts.numbers = drawGridNumbers(painter, at, m_step, numbers, colours.axis);
+    drawAxes(painter, at, em, font, colours.axis, parts);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     const DrawnLines drawn = drawLines(painter, box, em, colours);
-    nameLines(painter, drawn.segments, drawn.rows, colours, em, box);
-    if (m_point) markPoint(painter, box, em, drawn.segments, colours);
+    parts.lines.insert(parts.lines.end(), drawn.segments.begin(), drawn.segments.end());
+    // The point's label first: it is the answer, and the lines' names can go anywhere along them.
+    if (m_point) markPoint(painter, box, em, colours, parts);
+    nameLines(painter, drawn, colours, em, box, parts);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(colours.border, 0));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.restore();
+    return parts;
+}
+
+// Each line named by its equation, E₁ from its right end (the top of an upright line) and E₂ from
+// its left end, so that the names of parallel or coincident lines stand apart; at the first spot
+// along it where the name covers nothing.
+void LinesPicture::nameLines(QPainter& painter, const DrawnLines& drawn,
+                             const PictureColours& colours, qreal em, const QRectF& box,
+                             PictureParts& parts) const {
+    const QFontMetricsF metrics(painter.font());
+    const qreal gap = em * NameGap;
+    for (std::size_t k = 0; k < drawn.segments.size(); ++k) {
+        const QLineF& segment = drawn.segments[k];
+        const std::size_t row = drawn.rows[k];
+        const QString name = QString::fromStdString(wording::equationLabel(row));
+        const auto line = std::find_if(m_lines.begin(), m_lines.end(),
+                                       [row](const Line& each) { return each.row == row; });
+        QString text = name + QStringLiteral(": ") + line->equation;
+        if (metrics.horizontalAdvance(text) > box.width() * LabelRoom) text = name;
+        const QSizeF size = labelSize(metrics, text, gap);
+        const qreal inset = std::min(em * NameInset, segment.length() / 2);
+        const QLineF from = row == 0 ? QLineF(segment.p2(), segment.p1()) : segment;
+        std::vector<QPointF> spots;
+        for (const qreal share : NameSpots) {
+            const qreal along = std::max(inset, share * from.length());
+            spots.push_back(from.pointAt(along / std::max(1.0, from.length())));
+        }
+        const QRectF place = firstClear(placesAround(size, spots, gap), box, obstaclesOf(parts));
+        drawLabel(painter, place, text, colours.lines[row], colours.paper);
+        parts.labels.push_back(place);
+        parts.labelTexts << text;
+    }
 }
 
 // Coincident lines: the second dashed over the first, which is wider. Each segment is returned
@@ -446,8 +532,7 @@ LinesPicture::DrawnLines LinesPicture::drawLines(QPainter& painter, const QRectF
 // The point where the lines cut each other, its guides down to the axes, and its label: the
 // first of its labels that fits.
 void LinesPicture::markPoint(QPainter& painter, const QRectF& box, qreal em,
-                             const std::vector<QLineF>& segments,
-                             const PictureColours& colours) const {
+                             const PictureColours& colours, PictureParts& parts) const {
     const Mapping at{m_view, box};
     const QPointF point = at(m_point->x, m_point->y);
     // Level and upright, crisp as the grid, in their colour whole.
@@ -465,8 +550,16 @@ void LinesPicture::markPoint(QPainter& painter, const QRectF& box, qreal em,
     const QFontMetricsF metrics(painter.font());
     const QString label =
         pointLabel(m_point->exactX, m_point->exactY, metrics, box.width() * LabelRoom);
-    drawLabel(painter, besideAnchor(metrics, label, point, radius + em * LabelGap, box, segments),
-              label, colours.point, colours.paper);
+    const qreal gap = radius + em * LabelGap;
+    Obstacles obstacles = obstaclesOf(parts);
+    obstacles.guides = {QLineF(point, at(m_point->x, 0)), QLineF(point, at(0, m_point->y))};
+    const QRectF place =
+        firstClear(placesAround(labelSize(metrics, label, gap), {point}, gap), box, obstacles);
+    drawLabel(painter, place, label, colours.point, colours.paper);
+    parts.labels.push_back(place);
+    parts.labelTexts << label;
+    // The mark, which the lines' names must leave in sight.
+    parts.numbers.emplace_back(point - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
 }
 
 }  // namespace companion_window

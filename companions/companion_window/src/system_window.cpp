@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -246,6 +247,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     addSectionKeys();
     applyFonts();
     applyColours();
+    createOutputActions();
 }
 
 void SystemWindow::applyFonts() {
@@ -556,6 +558,7 @@ void SystemWindow::solve() {
         m_stepsText.clear();
         m_copyButton->setEnabled(false);
         showForm();
+        enableOutput(false);
         layOutPage();
         firstInvalid->setFocus();
         firstInvalid->selectAll();
@@ -579,9 +582,11 @@ void SystemWindow::solve() {
     }
     m_plainText = answer + QStringLiteral("\n\n") + m_stepsText;
     m_steps->showSteps(std::move(steps), std::move(lines));
+    m_solved = PageContent{system, solution, std::nullopt};
     m_copyButton->setEnabled(true);
     const auto [shown, spoken] = systemInOneLine(system);
     foldForm(shown, spoken);
+    enableOutput(true);
     layOutPage();
     // The outcome is read at once where the keyboard is taken to it, and comes into sight.
     m_answer->setFocus(Qt::OtherFocusReason);
@@ -622,12 +627,17 @@ void SystemWindow::clear() {
     m_stepsText.clear();
     m_copyButton->setEnabled(false);
     unfoldForm();
+    enableOutput(false);
     // After the focus, which a screen reader would speak over it.
     m_status->say(QStringLiteral("Campos limpos"));
 }
 
+// Beside the plain text, HTML, in which a word processor keeps the fractions and the columns.
 void SystemWindow::copy() {
-    QGuiApplication::clipboard()->setText(m_plainText);
+    auto* both = new QMimeData;
+    both->setText(m_plainText);
+    if (m_solved) both->setHtml(pageHtml(*m_solved));
+    QGuiApplication::clipboard()->setMimeData(both);
     m_status->say(QStringLiteral("Resposta e resolução copiadas"));
 }
 

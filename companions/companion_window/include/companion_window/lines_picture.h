@@ -1,8 +1,10 @@
 // The picture of a system of two equations that students draw in their notebooks: each
 // equation's line on axes with a grid, in equal units on both axes, each line named by its
-// equation, E₁ or E₂; where they cut each other the point marked and labelled with its exact
-// coordinates, or their decimals, marked "≈" where rounded, where the fractions are too long for
-// the picture.
+// equation, "E₁: 2x + y = 5", or E₁ alone where the equation is too long; where they cut each
+// other the point marked and labelled with its exact coordinates, their decimals beside them
+// where those are short, or only their decimals, marked "≈" where rounded, where the fractions
+// are too long for the picture. Each label is placed where it covers no axis, number of the grid,
+// line or other label, wherever the picture has such a place.
 // The view shows the origin and the point, or, for parallel or coincident lines, each line where
 // it comes nearest the origin. An equation with neither unknown ("0 = 5") is no line and is not
 // drawn. Drawn with QPainter, in any box of the picture's shape, at any scale.
@@ -17,6 +19,7 @@
 #include <QPalette>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -49,7 +52,8 @@ PictureColours pictureColours(const QPalette& palette);
 
 // The label of the point (x, y) as a picture shows it where `room` pixels of text in `metrics`
 // are left for it: its exact fractions, or, where they are too wide, their decimals, "≈" before
-// them where one is rounded, or the decimals in a few figures.
+// them where one is rounded, or the decimals in a few figures. Fractions whose decimals are
+// short are followed by them: "(1/2, 3/4) = (0,5; 0,75)".
 QString pointLabel(const mpq_class& x, const mpq_class& y, const QFontMetricsF& metrics,
                    qreal room);
 
@@ -59,6 +63,15 @@ struct PlaneView {
     double right;
     double bottom;
     double top;
+};
+
+// Where a painting put its texts and lines, in the box's coordinates: what a label must not
+// cover, and the labels.
+struct PictureParts {
+    std::vector<QRectF> numbers;  // the grid's, the axes' names and arrow heads, the point
+    std::vector<QLineF> lines;    // the axes and the equations' lines
+    std::vector<QRectF> labels;   // the lines' and the point's
+    QStringList labelTexts;
 };
 
 class LinesPicture {
@@ -75,8 +88,8 @@ public:
     const PlaneView& view() const { return m_view; }
     // Fills `box`, which should be of the picture's shape, with the view; `font` is that of the
     // text around, of which its labels are a little smaller, `palette` that of the page.
-    void paint(QPainter& painter, const QRectF& box, const QFont& font,
-               const QPalette& palette = QPalette()) const;
+    PictureParts paint(QPainter& painter, const QRectF& box, const QFont& font,
+                       const QPalette& palette = QPalette()) const;
 
 private:
     struct Line {
@@ -85,6 +98,7 @@ private:
         double a;
         double b;
         double c;
+        QString equation;  // "2x + y = 5"
     };
     struct Point {
         mpq_class exactX;
@@ -102,8 +116,11 @@ private:
     void chooseView();
     DrawnLines drawLines(QPainter& painter, const QRectF& box, qreal em,
                          const PictureColours& colours) const;
-    void markPoint(QPainter& painter, const QRectF& box, qreal em,
-                   const std::vector<QLineF>& segments, const PictureColours& colours) const;
+    // The point, its guides and its label, which `parts` then holds.
+    void markPoint(QPainter& painter, const QRectF& box, qreal em, const PictureColours& colours,
+                   PictureParts& parts) const;
+    void nameLines(QPainter& painter, const DrawnLines& drawn, const PictureColours& colours,
+                   qreal em, const QRectF& box, PictureParts& parts) const;
 
     std::vector<Line> m_lines;
     std::optional<Point> m_point;

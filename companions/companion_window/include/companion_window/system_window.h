@@ -10,8 +10,8 @@
 // the equations do not fit, in a large font on a small screen. Ctrl with plus, minus and 0, and
 // Ctrl with the wheel, zoom what is read, the answer and the steps (page_zoom.h); the
 // coefficients keep their size, so the steps stay near the top. "Copiar" puts the answer and the
-// steps, as plain text, on the clipboard; Ctrl+C the part that has the focus: the answer, a
-// step's item, and Ctrl+Shift+C on the steps the whole steps.
+// steps on the clipboard, as plain text and as HTML (page_output.h); Ctrl+C the part that has the
+// focus: the answer, a step's item, and Ctrl+Shift+C on the steps the whole steps.
 //
 // For a projector: once solved, the heading, the instructions and the fields fold into one line
 // showing the system ("FoldedSystem"), which F2, a click, Enter or Space unfolds. Alt+1 takes the
@@ -19,6 +19,11 @@
 // and the lines' picture, each brought to the top of the page; F11 toggles full screen. Shown
 // by showAsLastLeft, the window opens as it was last closed, its size and zoom kept with
 // QSettings, or maximised the first time.
+//
+// What leaves the window besides: Ctrl+P prints the page, Ctrl+Shift+S saves it as a PDF, the
+// whole page, or, where the keyboard is in the steps, the section it is in. Ctrl+Alt+C copies
+// the picture of the lines as an image and Ctrl+Shift+G saves it as a PNG. A click of the right
+// button on the steps offers the same, the picture's only on the picture.
 //
 // For screen readers the window is a frame; the first field is described by the instructions
 // above the fields; Down, Page Down and Home on the answer go to the steps' first item, End to
@@ -35,9 +40,13 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "companion_window/page_output.h"
+
+class QAction;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +75,10 @@ public:
     // organization "Quizmara", application the window's title), maximised where none was kept;
     // and keeps them when it closes.
     void showAsLastLeft();
+
+    // The solved page as it leaves the window: whole, or the section the keyboard is in; none
+    // before a system is solved.
+    std::optional<PageContent> outputContent() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -112,6 +125,13 @@ private:
     // field the instructions above the fields.
     QString fieldDescription(QLineEdit* field, const QString& problem) const;
     void announceRefusal(const QStringList& messages);
+    // What leaves the window other than by "Copiar" (system_window_output.cpp).
+    void createOutputActions();
+    void enableOutput(bool solved);
+    void savePdf();
+    void copyPicture();
+    void savePicture();
+    void showOutputMenu(const QPoint& at);
 
     std::size_t m_unknowns;
     // The window's parts, on the page that scrolls them.
@@ -134,6 +154,9 @@ private:
     QString m_plainText;  // what "Copiar" copies
     QString m_stepsText;  // the steps alone, as Ctrl+Shift+C copies them
     bool m_keptOnClose = false;
+    std::optional<PageContent> m_solved;
+    std::vector<QAction*> m_pageActions;     // print and PDF
+    std::vector<QAction*> m_pictureActions;  // the picture copied and saved
 };
 
 }  // namespace companion_window
