@@ -140,12 +140,18 @@ QList<QAccessibleInterface*> stepItems(const QWidget& window) {
 }
 
 // Scrolls the window's page to bring `item` to the top of its sight.
-void bringToTop(const QWidget& window, QAccessibleInterface* item) {
+// Scrolls the page until `item` stands whole in its view, at its top where the page reaches that
+// far; false if it never does. The page may still be laying the steps out, and with them how far
+// it scrolls, when this is first asked.
+bool bringToTop(const QWidget& window, QAccessibleInterface* item) {
     auto* page = window.findChild<QScrollArea*>("Page");
-    const QPoint sight = page->viewport()->mapToGlobal(QPoint(0, 0));
     QScrollBar* down = page->verticalScrollBar();
-    down->setValue(down->value() + item->rect().top() - sight.y());
-    QCoreApplication::processEvents();
+    return QTest::qWaitFor([&] {
+        const QRect sight(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
+        if (sight.contains(item->rect())) return true;
+        down->setValue(down->value() + item->rect().top() - sight.top());
+        return false;
+    });
 }
 
 // A system whose elimination halves an equation and whose lines cut at (1, 2).
@@ -188,7 +194,7 @@ void TestPaletteContrast::changedEquationMeetsTheRatios() {
             block = item;
     }
     QVERIFY(block);
-    bringToTop(window, block);
+    QVERIFY(bringToTop(window, block));
     const Shot shot = shoot(window);
     const QRect area = shot.local(block->rect());
     const companion_window::ChangeColours colours =
@@ -225,7 +231,7 @@ void TestPaletteContrast::linesPictureMeetsTheRatios() {
     solve(window, Bivalo);
     QAccessibleInterface* picture = stepItems(window).back();
     QCOMPARE(picture->role(), QAccessible::Graphic);
-    bringToTop(window, picture);
+    QVERIFY(bringToTop(window, picture));
     const Shot shot = shoot(window);
     const QRect area = shot.local(picture->rect());
     const QPalette colourPalette = window.findChild<QWidget*>("StepsView")->palette();
