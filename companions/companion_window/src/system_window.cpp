@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "coefficient_field.h"
+#include "companion_window/paragraph_label.h"
 #include "companion_window/wrapped_text.h"
 #include "desktop/qt_text.h"
 #include "desktop/scrolling_when_smaller.h"
@@ -110,6 +111,13 @@ QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
     return created;
 }
 
+QLabel* paragraph(const QString& objectName, const QString& text, QWidget* parent) {
+    auto* created = new ParagraphLabel(text, parent);
+    created->setObjectName(objectName);
+    created->setAlignment(Qt::AlignLeft);
+    return created;
+}
+
 }  // namespace
 
 const char* programTitle(std::size_t unknowns) {
@@ -124,13 +132,9 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     m_content = new QWidget(this);
 
     QLabel* heading =
-        label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
-    heading->setAlignment(Qt::AlignLeft);
-    heading->setWordWrap(true);
+        paragraph(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
     m_scaledParts.push_back({heading, FontRole::Heading});
-    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
-    hint->setAlignment(Qt::AlignLeft);
-    hint->setWordWrap(true);
+    QLabel* hint = paragraph(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
     hint->setAccessibleName(QString::fromUtf8(SpokenHint));
     QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
                                  QStringLiteral("Resolução passo a passo:"), m_content);
