@@ -161,6 +161,9 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
     frame->setContentsMargins(QMargins());
+    // Before the page measures the parts: in their final fonts, measured once.
+    applyFonts();
+    applyColours();
     m_page = desktop::scrollingWhenSmaller(m_content);
     m_page->setObjectName(QStringLiteral("Page"));
     // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
@@ -176,8 +179,6 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(room.width());
     resize(InitialSize.boundedTo(room));
-    applyFonts();
-    applyColours();
 }
 
 void SystemWindow::applyFonts() {
