@@ -130,6 +130,13 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
     m_content = new QWidget(this);
+    // Given the page while it is empty: the area measures and lays out what it is given, which
+    // would be done again at the window's own sizes when it is shown.
+    m_page = desktop::scrollingWhenSmaller(m_content);
+    m_page->setObjectName(QStringLiteral("Page"));
+    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
+    // at the width the page already has, and the page does not narrow under them.
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QLabel* heading =
         paragraph(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
@@ -161,14 +168,9 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
     frame->setContentsMargins(QMargins());
-    // Before the page measures the parts: in their final fonts, measured once.
+    // Before anything measures the parts: in their final fonts, measured once.
     applyFonts();
     applyColours();
-    m_page = desktop::scrollingWhenSmaller(m_content);
-    m_page->setObjectName(QStringLiteral("Page"));
-    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
-    // at the width the page already has, and the page does not narrow under them.
-    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_steps->scrollsIn(m_page);
     new FieldFocusFrame(m_content);
     m_zoom = new PageZoom(this, m_page->viewport(), [this](const QFont& zoomed) {
