@@ -198,12 +198,14 @@ void SystemWindow::applyFonts() {
 
 // A refused field's style sheet is set on each field: a window's style sheet would style every
 // widget made in the window, the scroll bars the steps view makes as it shows a solution
-// included, at many times the cost.
+// included, at many times the cost. A field is given it when first refused (markField), as a
+// field with a style sheet is styled through it from then on, however it looks.
 void SystemWindow::applyColours() {
     const RefusalColours colours = refusalColours(palette());
     const QString style = refusedFieldStyle(colours);
     for (QLineEdit* field : m_fields) {
-        if (field->styleSheet() != style) field->setStyleSheet(style);
+        if (!field->styleSheet().isEmpty() && field->styleSheet() != style)
+            field->setStyleSheet(style);
     }
     QPalette reason;
     reason.setColor(QPalette::WindowText, colours.reason);
@@ -476,6 +478,12 @@ void SystemWindow::markField(QLineEdit* field, const QString& problem, bool held
     field->setToolTip(problem);
     const bool invalid = !problem.isEmpty();
     if (field->property("invalid").toBool() == invalid) return;
+    if (invalid && field->styleSheet().isEmpty()) {
+        field->setStyleSheet(refusedFieldStyle(refusalColours(palette())));
+        // Laid out under the sheet before its refusal applies: the field then keeps its height
+        // when it is polished as refused, as a field whose sheet was set at the start does.
+        layOutPage();
+    }
     field->setProperty("invalid", invalid);
     field->style()->unpolish(field);
     field->style()->polish(field);
