@@ -5,9 +5,11 @@
 
 #include "companion_window/system_window.h"
 #include "desktop/application_start.h"
+#include "desktop/font_configuration_load.h"
 #include "first_paint_exit.h"
 
 int main(int argc, char* argv[]) {
+    desktop::FontConfigurationLoad fontConfiguration;
     const auto application =
         desktop::startApplication(argc, argv, companion_window::programTitle(COMPANION_UNKNOWNS));
     QIcon icon;
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
+    fontConfiguration.wait();
     companion_window::SystemWindow window(COMPANION_UNKNOWNS);
     QApplication::setApplicationName(window.windowTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quizmara.") + window.windowTitle());

@@ -6,6 +6,7 @@
 
 #include "companion_window/system_window.h"
 #include "desktop/application_start.h"
+#include "desktop/font_configuration_load.h"
 
 namespace companion_window {
 namespace {
@@ -24,8 +25,11 @@ QIcon programIcon() {
 }  // namespace
 
 int runCompanion(int& argc, char* argv[], std::size_t unknowns) {
+    // On a second CPU while the application connects to the display, as the quiz does.
+    desktop::FontConfigurationLoad fontConfiguration;
     const auto application = desktop::startApplication(argc, argv, programTitle(unknowns));
     QApplication::setWindowIcon(programIcon());
+    fontConfiguration.wait();
     SystemWindow window(unknowns);
     QApplication::setApplicationName(window.windowTitle());
     // Names the launcher entry (org.quizmara.Bivalo, org.quizmara.Trivalo) for Wayland's app id.

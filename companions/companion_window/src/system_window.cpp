@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "coefficient_field.h"
+#include "companion_window/paragraph_label.h"
 #include "companion_window/wrapped_text.h"
 #include "desktop/qt_text.h"
 #include "desktop/scrolling_when_smaller.h"
@@ -176,6 +177,13 @@ QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
     return created;
 }
 
+QLabel* paragraph(const QString& objectName, const QString& text, QWidget* parent) {
+    auto* created = new ParagraphLabel(text, parent);
+    created->setObjectName(objectName);
+    created->setAlignment(Qt::AlignLeft);
+    return created;
+}
+
 }  // namespace
 
 const char* programTitle(std::size_t unknowns) {
@@ -188,15 +196,18 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     const Program& program = programFor(unknowns);
     setWindowTitle(QString::fromUtf8(program.title));
     m_content = new QWidget(this);
+    // Given the page while it is empty: the area measures and lays out what it is given, which
+    // would be done again at the window's own sizes when it is shown.
+    m_page = desktop::scrollingWhenSmaller(m_content);
+    m_page->setObjectName(QStringLiteral("Page"));
+    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
+    // at the width the page already has, and the page does not narrow under them.
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QLabel* heading =
-        label(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
-    heading->setAlignment(Qt::AlignLeft);
-    heading->setWordWrap(true);
+        paragraph(QStringLiteral("HeadingLabel"), QString::fromUtf8(program.heading), m_content);
     m_scaledParts.push_back({heading, FontRole::Heading});
-    QLabel* hint = label(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
-    hint->setAlignment(Qt::AlignLeft);
-    hint->setWordWrap(true);
+    QLabel* hint = paragraph(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
     hint->setAccessibleName(QString::fromUtf8(SpokenHint));
     QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
                                  QStringLiteral("Resolução passo a passo:"), m_content);
@@ -227,11 +238,10 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
     frame->setContentsMargins(QMargins());
-    m_page = desktop::scrollingWhenSmaller(m_content);
-    m_page->setObjectName(QStringLiteral("Page"));
-    // Always there, as the steps mostly outgrow the window: the first steps are laid out once,
-    // at the width the page already has, and the page does not narrow under them.
-    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_readParts = {{m_error, 1}, {m_answer, EquationScale}, {stepsCaption, 1}, {m_steps, 1}};
+    // Before anything measures the parts: in their final fonts, measured once.
+    applyFonts();
+    applyColours();
     m_steps->scrollsIn(m_page);
     new FieldFocusFrame(m_content);
     m_zoom = new PageZoom(this, m_page->viewport(), [this] {
@@ -241,12 +251,9 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
             m_status->say(QStringLiteral("Tamanho %1 %").arg(std::lround(m_zoom->factor() * 100)));
     });
     frame->addWidget(m_page);
-    m_readParts = {{m_error, 1}, {m_answer, EquationScale}, {stepsCaption, 1}, {m_steps, 1}};
     fitToScreen();
     resize(InitialSize.boundedTo(screen()->availableGeometry().size() - FrameAllowance));
     addSectionKeys();
-    applyFonts();
-    applyColours();
     createOutputActions();
 }
 
@@ -276,12 +283,14 @@ void SystemWindow::applyFonts() {
 
 // A refused field's style sheet is set on each field: a window's style sheet would style every
 // widget made in the window, the scroll bars the steps view makes as it shows a solution
-// included, at many times the cost.
+// included, at many times the cost. A field is given it when first refused (markField), as a
+// field with a style sheet is styled through it from then on, however it looks.
 void SystemWindow::applyColours() {
     const RefusalColours colours = refusalColours(palette());
     const QString style = refusedFieldStyle(colours);
     for (QLineEdit* field : m_fields) {
-        if (field->styleSheet() != style) field->setStyleSheet(style);
+        if (!field->styleSheet().isEmpty() && field->styleSheet() != style)
+            field->setStyleSheet(style);
     }
     QPalette reason;
     reason.setColor(QPalette::WindowText, colours.reason);
@@ -543,6 +552,8 @@ void SystemWindow::solve() {
         system.values[row][column] = value;
         system.notation[row][column] = notation;
     }
+    // Unfolded before a field is marked, which lays the fields out as they show.
+    if (firstInvalid) showForm();
     for (std::size_t index = 0; index < m_fields.size(); ++index)
         markField(m_fields[index], reasons[static_cast<qsizetype>(index)],
                   m_fields[index] == firstInvalid);
@@ -675,6 +686,12 @@ void SystemWindow::markField(QLineEdit* field, const QString& problem, bool held
     field->setToolTip(problem);
     const bool invalid = !problem.isEmpty();
     if (field->property("invalid").toBool() == invalid) return;
+    if (invalid && field->styleSheet().isEmpty()) {
+        field->setStyleSheet(refusedFieldStyle(refusalColours(palette())));
+        // Laid out under the sheet before its refusal applies: the field then keeps its height
+        // when it is polished as refused, as a field whose sheet was set at the start does.
+        layOutPage();
+    }
     field->setProperty("invalid", invalid);
     field->style()->unpolish(field);
     field->style()->polish(field);

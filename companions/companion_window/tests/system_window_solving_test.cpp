@@ -269,9 +269,12 @@ void TestSystemWindowSolving::invalidFieldStopsTheSolving() {
 
     fields[field]->clear();
     QTest::keyClicks(fields[field], text);
+    // Marked where it is: its frame and colours change, not its place or its size.
+    const QRect place = fields[field]->geometry();
     QTest::keyClick(fields.front(), Qt::Key_Return);
     QCOMPARE(window.findChild<QLabel*>("ErrorLabel")->text(), message);
     QVERIFY(fields[field]->property("invalid").toBool());
+    QCOMPARE(fields[field]->geometry(), place);
     QVERIFY(fields[field]->hasFocus());
     QVERIFY(answerOf(window).isEmpty());
     QCOMPARE(typesetBlocks(window), 0);
