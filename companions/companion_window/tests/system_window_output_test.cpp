@@ -3,11 +3,12 @@
 // The PDFs are read back with poppler's tools; without them the test is skipped.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPrinter>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -83,6 +84,24 @@ void answerFileDialogWith(const QString& path) {
         if (!name) return;
         name->setText(path);
         static_cast<QDialog*>(dialog)->accept();
+        poll->deleteLater();
+    });
+    poll->start(20);
+}
+
+// The next print dialog to open is told to print to `path`, as a student does where no printer is
+// set up: Qt's own dialog, its printer "Print to File (PDF)" and the file's name typed in.
+void answerPrintDialogWith(const QString& path) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !name) return;
+        printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+        name->setText(path);
+        QTest::keyClick(dialog, Qt::Key_Return);
         poll->deleteLater();
     });
     poll->start(20);
@@ -199,18 +218,14 @@ void TestSystemWindowOutput::sectionWhereTheKeyboardIs() {
     QVERIFY(!text.contains(squeezed(QString::fromUtf8(wording::LinesHeading))));
 }
 
-// What Ctrl+P does once the print dialog is accepted, on a printer that writes a file.
+// Ctrl+P, and in the print dialog a file to print to: the page printed whole.
 void TestSystemWindowOutput::printedToAFile() {
     const Solved page = solved(ThreeEquations, 3);
     QVERIFY(page.window);
-    const std::optional<companion_window::PageContent> content = page.window->outputContent();
-    QVERIFY(content);
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = m_folder.filePath(QStringLiteral("printed.pdf"));
-    printer.setOutputFileName(path);
-    companion_window::paintDocument(printer, *content);
-    QVERIFY(QFileInfo(path).size() > 0);
+    answerPrintDialogWith(path);
+    QTest::keyClick(page.window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(QFileInfo(path).size() > 0);
     const QString text = squeezed(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
     for (const QString& expected : pageTexts(page.solution))
         QVERIFY2(text.contains(squeezed(expected)), qPrintable(expected));
