@@ -89,6 +89,10 @@ check_nothing_left() {
     [ ! -e "$installed" ] || fail "the uninstall left $target: $(files_in "$installed")"
     [ ! -e "$menu" ] || fail "the uninstall left the Start menu's Quizmara folder"
     diff <(echo "$before") <(prefix_files) || fail "the install and uninstall left files behind"
-    ! grep -i 'quizmara\|bivalo\|trivalo' "$WINEPREFIX"/*.reg ||
+    # Bivalo and Trivalo keep their window's size and zoom for the student who ran them, under
+    # Software\Quizmara in the user's own registry; as any program's user settings, they are the
+    # user's and stay. Anything else of Quizmara's is the installer's and must go.
+    ! grep -i 'quizmara\|bivalo\|trivalo' "$WINEPREFIX"/*.reg |
+        grep -v '^[^:]*user\.reg:\[Software\\\\Quizmara\\\\\(Bivalo\|Trivalo\)\\\\window\]' ||
         fail "the uninstall left the registry entries above"
 }

@@ -81,7 +81,14 @@ void TestLinesPictureLabels::labelsCoverNothing() {
 
     QVERIFY(!parts.labels.empty());
     QCOMPARE(parts.labelTexts.size(), static_cast<qsizetype>(parts.labels.size()));
-    if (!pointLabel.isEmpty()) QVERIFY(parts.labelTexts.contains(pointLabel));
+    // In a narrow picture the decimals beside the fractions give way where the font leaves them
+    // no room, as a wider drawing of the same font does (Windows's).
+    const QString fractions = pointLabel.section(QStringLiteral(" = "), 0, 0);
+    if (!pointLabel.isEmpty()) {
+        QVERIFY2(parts.labelTexts.contains(pointLabel) ||
+                     (width < 480 && parts.labelTexts.contains(fractions)),
+                 qPrintable(parts.labelTexts.join(QStringLiteral(" | "))));
+    }
     QVERIFY(parts.labelTexts.filter(QStringLiteral("E₁: ")).size() == 1 ||
             parts.labelTexts.contains(QStringLiteral("E₁")));
     for (std::size_t i = 0; i < parts.labels.size(); ++i) {
