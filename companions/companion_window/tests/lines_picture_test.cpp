@@ -126,8 +126,6 @@ class TestLinesPicture : public QObject {
 private slots:
     void linesPassThroughTheirPoints_data();
     void linesPassThroughTheirPoints();
-    void linesParallelToAnAxis_data();
-    void linesParallelToAnAxis();
     void nothingToDraw();
     void pointLabelMarksWhatIsRounded_data();
     void pointLabelMarksWhatIsRounded();
@@ -149,6 +147,15 @@ void TestLinesPicture::linesPassThroughTheirPoints_data() {
         {"coincident", {{"1", "1", "2"}, {"3", "3", "6"}}},
         {"the second 0 = 5", {{"1", "2", "4"}, {"0", "0", "5"}}},
         {"the first 0 = 0", {{"0", "0", "0"}, {"1", "-1", "1"}}},
+        // equations missing an unknown: upright lines x = c and level ones y = c
+        {"x = 3 and y = 2", {{"1", "0", "3"}, {"0", "1", "2"}}},
+        {"-y = 4 and x = -2", {{"0", "-1", "4"}, {"1", "0", "-2"}}},
+        {"parallel upright", {{"1", "0", "3"}, {"2", "0", "-1"}}},
+        {"parallel level", {{"0", "1", "2"}, {"0", "3", "-3"}}},
+        {"coincident upright", {{"1", "0", "3"}, {"2", "0", "6"}}},
+        {"coincident level", {{"0", "1", "2"}, {"0", "3", "6"}}},
+        {"x = 3 and 0 = 0", {{"1", "0", "3"}, {"0", "0", "0"}}},
+        {"0 = 0 and 2y = 5", {{"0", "0", "0"}, {"0", "2", "5"}}},
     };
     for (const Case& row : cases) {
         for (const int scale : {1, 2})
@@ -216,34 +223,6 @@ void TestLinesPicture::linesPassThroughTheirPoints() {
         QVERIFY2(drawing.shows(place, axis, 30), qPrintable(QString::number(k)));
     }
     QVERIFY(tried > 10);
-}
-
-// Equations missing an unknown, upright lines x = c and level ones y = c, checked as any other.
-void TestLinesPicture::linesParallelToAnAxis_data() {
-    QTest::addColumn<Rows>("rows");
-    QTest::addColumn<int>("scale");
-    struct Case {
-        const char* name;
-        Rows rows;
-    };
-    const Case cases[] = {
-        {"x = 3 and y = 2", {{"1", "0", "3"}, {"0", "1", "2"}}},
-        {"-y = 4 and x = -2", {{"0", "-1", "4"}, {"1", "0", "-2"}}},
-        {"parallel upright", {{"1", "0", "3"}, {"2", "0", "-1"}}},
-        {"parallel level", {{"0", "1", "2"}, {"0", "3", "-3"}}},
-        {"coincident upright", {{"1", "0", "3"}, {"2", "0", "6"}}},
-        {"coincident level", {{"0", "1", "2"}, {"0", "3", "6"}}},
-        {"x = 3 and 0 = 0", {{"1", "0", "3"}, {"0", "0", "0"}}},
-        {"0 = 0 and 2y = 5", {{"0", "0", "0"}, {"0", "2", "5"}}},
-    };
-    for (const Case& row : cases) {
-        for (const int scale : {1, 2})
-            QTest::addRow("%s, scale %d", row.name, scale) << row.rows << scale;
-    }
-}
-
-void TestLinesPicture::linesParallelToAnAxis() {
-    linesPassThroughTheirPoints();
 }
 
 // Neither equation a line, or a point farther than a drawing can reach: nothing to draw.
