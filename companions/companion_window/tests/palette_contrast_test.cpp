@@ -18,6 +18,7 @@
 #include "companion_window/lines_picture.h"
 #include "companion_window/system_window.h"
 #include "companion_window/typeset_block.h"
+#include "companion_window_fixture.h"
 
 namespace {
 
@@ -131,14 +132,6 @@ void solve(QWidget& window, const QStringList& texts) {
     QTest::keyClick(fields.back(), Qt::Key_Return);
 }
 
-QList<QAccessibleInterface*> stepItems(const QWidget& window) {
-    QAccessibleInterface* steps =
-        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("StepsView"));
-    QList<QAccessibleInterface*> items;
-    for (int i = 0; i < steps->childCount(); ++i) items << steps->child(i);
-    return items;
-}
-
 // Scrolls the window's page to bring `item` to the top of its sight.
 // Scrolls the page until `item` stands whole in its view, at its top where the page reaches that
 // far; false if it never does. The page may still be laying the steps out, and with them how far
@@ -188,7 +181,7 @@ void TestPaletteContrast::changedEquationMeetsTheRatios() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     solve(window, Bivalo);
     QAccessibleInterface* block = nullptr;
-    for (QAccessibleInterface* item : stepItems(window)) {
+    for (QAccessibleInterface* item : companion_window_fixture::stepItems(window)) {
         if (!block && item->role() == QAccessible::Equation &&
             item->text(QAccessible::Name).contains(QStringLiteral("recebe")))
             block = item;
@@ -229,7 +222,7 @@ void TestPaletteContrast::linesPictureMeetsTheRatios() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     solve(window, Bivalo);
-    QAccessibleInterface* picture = stepItems(window).back();
+    QAccessibleInterface* picture = companion_window_fixture::stepItems(window).back();
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QVERIFY(bringToTop(window, picture));
     const Shot shot = shoot(window);
@@ -332,8 +325,9 @@ void TestPaletteContrast::focusMarkMeetsTheRatio() {
         focused = window.findChild<QWidget*>("StepsView");
         focused->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused, part == QLatin1String("picture") ? Qt::Key_End : Qt::Key_Home);
-        QAccessibleInterface* item =
-            part == QLatin1String("picture") ? stepItems(window).back() : stepItems(window).front();
+        QAccessibleInterface* item = part == QLatin1String("picture")
+                                         ? companion_window_fixture::stepItems(window).back()
+                                         : companion_window_fixture::stepItems(window).front();
         QCoreApplication::processEvents();
         mark = Shot{{}, &window}.local(item->rect()).adjusted(-2, -2, 2, 2);
     }
