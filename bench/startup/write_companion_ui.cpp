@@ -16,28 +16,9 @@
 #include <limits>
 
 #include "companion_window/system_window.h"
+#include "designer_xml.h"
 
 namespace {
-
-void writeProperty(QXmlStreamWriter& xml, const QString& name, const QString& kind,
-                   const QString& value) {
-    xml.writeStartElement(QStringLiteral("property"));
-    xml.writeAttribute(QStringLiteral("name"), name);
-    xml.writeTextElement(kind, value);
-    xml.writeEndElement();
-}
-
-void writeGeometry(QXmlStreamWriter& xml, const QRect& geometry) {
-    xml.writeStartElement(QStringLiteral("property"));
-    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("geometry"));
-    xml.writeStartElement(QStringLiteral("rect"));
-    xml.writeTextElement(QStringLiteral("x"), QString::number(geometry.x()));
-    xml.writeTextElement(QStringLiteral("y"), QString::number(geometry.y()));
-    xml.writeTextElement(QStringLiteral("width"), QString::number(geometry.width()));
-    xml.writeTextElement(QStringLiteral("height"), QString::number(geometry.height()));
-    xml.writeEndElement();
-    xml.writeEndElement();
-}
 
 // Only where the part's font is not the window's.
 void writeFont(QXmlStreamWriter& xml, const QWidget& widget) {

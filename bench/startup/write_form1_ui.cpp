@@ -14,32 +14,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "designer_xml.h"
 #include "desktop/font_configuration_load.h"
 #include "quiz/application_setup.h"
 #include "quiz/form1.h"
 #include "quiz/form1_design.h"
 
 namespace {
-
-void writeProperty(QXmlStreamWriter& xml, const QString& name, const QString& kind,
-                   const QString& value) {
-    xml.writeStartElement(QStringLiteral("property"));
-    xml.writeAttribute(QStringLiteral("name"), name);
-    xml.writeTextElement(kind, value);
-    xml.writeEndElement();
-}
-
-void writeGeometry(QXmlStreamWriter& xml, const QRect& geometry) {
-    xml.writeStartElement(QStringLiteral("property"));
-    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("geometry"));
-    xml.writeStartElement(QStringLiteral("rect"));
-    xml.writeTextElement(QStringLiteral("x"), QString::number(geometry.x()));
-    xml.writeTextElement(QStringLiteral("y"), QString::number(geometry.y()));
-    xml.writeTextElement(QStringLiteral("width"), QString::number(geometry.width()));
-    xml.writeTextElement(QStringLiteral("height"), QString::number(geometry.height()));
-    xml.writeEndElement();
-    xml.writeEndElement();
-}
 
 // A label, field or button of the client area, as the builder made it.
 void writeComponent(QXmlStreamWriter& xml, const QWidget& widget) {
