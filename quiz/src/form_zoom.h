@@ -13,7 +13,7 @@ class TForm1;
 
 // In percent of the design. A quarter at a time up to twice the design, each step adding two or
 // three pixels to the 11-pixel text; by halves beyond, so that the largest is two presses away.
-inline constexpr std::array<int, 7> ZoomSteps{100, 125, 150, 175, 200, 250, 300};
+inline constexpr auto ZoomSteps = std::to_array({100, 125, 150, 175, 200, 250, 300});
 
 // The step `steps` away from `percent` (negative: smaller), held within the steps.
 int zoomStep(int percent, int steps);

@@ -52,7 +52,7 @@ constexpr int ShortDecimals = 3;
 // The places a label is tried in: this many rings of corners around its anchor, and spots along
 // a line, at these shares of its length from the end it is named at.
 constexpr int LabelRings = 6;
-constexpr std::array<qreal, 6> NameSpots{0.12, 0.25, 0.4, 0.55, 0.7, 0.85};
+constexpr auto NameSpots = std::to_array<qreal>({0.12, 0.25, 0.4, 0.55, 0.7, 0.85});
 
 // The colours the picture has on a light page; on others each is moved as far as it needs to be
 // seen on the page: the page's own base is the paper, so a dark page has a dark picture.

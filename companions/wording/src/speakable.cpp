@@ -18,7 +18,7 @@ struct MarkName {
 
 // A mark quoted on its own, as a refused field's reason names the character it cannot read, is
 // said by its name: left out, the hearer would not know which.
-constexpr std::array<MarkName, 13> QuotedMarks{{
+constexpr auto QuotedMarks = std::to_array<MarkName>({
     {"(", "abre parênteses"},
     {")", "fecha parênteses"},
     {":", "dois pontos"},
@@ -32,7 +32,7 @@ constexpr std::array<MarkName, 13> QuotedMarks{{
     {"|", "barra vertical"},
     {"–", "traço"},
     {"—", "travessão"},
-}};
+});
 
 // The quoted mark `text` opens with, or nullptr.
 const MarkName* quotedMark(std::string_view text) {

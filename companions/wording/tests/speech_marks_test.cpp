@@ -22,9 +22,9 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // The marks of speech-dispatcher's table at the level "most" or below that the companions could
 // write: each would be read as its name.
-constexpr std::array<std::string_view, 23> NamedMarks{":", ";", "(", ")", "-", "\"", "[", "]",
-                                                      "{", "}", "|", "·", "–", "—",  "₀", "₁",
-                                                      "₂", "₃", "₄", "₅", "₆", "₇",  "₈"};
+constexpr auto NamedMarks =
+    std::to_array<std::string_view>({":", ";", "(", ")", "-", "\"", "[", "]", "{", "}", "|", "·",
+                                     "–", "—", "₀", "₁", "₂", "₃",  "₄", "₅", "₆", "₇", "₈"});
 
 void expectNoNamedMark(const std::string& spoken) {
     for (const std::string_view mark : NamedMarks)
