@@ -1,7 +1,6 @@
 #include "companion_window/system_window.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,10 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QShortcut>
 #include <QSize>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -38,11 +34,11 @@
 #include "desktop/scrolling_when_smaller.h"
 #include "field_focus_frame.h"
 #include "field_names.h"
+#include "folded_system_button.h"
 #include "length_guard.h"
 #include "notice_label.h"
 #include "page_zoom.h"
 #include "reader/coefficient_parser.h"
-#include "refusal_colours.h"
 #include "solver/solve.h"
 #include "steps_view.h"
 #include "window_accessible.h"
@@ -86,16 +82,6 @@ constexpr qreal HeadingScale = 1.2;
 constexpr QSize InitialSize{760, 680};
 // Room left on the screen for the window manager's title bar and borders.
 constexpr QSize FrameAllowance{16, 48};
-// What QSettings keeps of the window.
-constexpr const char* GeometryKey = "window/geometry";
-constexpr const char* ZoomKey = "window/zoom";
-// What Alt+1, Alt+2, ... reach, as a notification names one the page lacks.
-constexpr std::array<const char*, 5> SectionNames{"resposta", "escalonamento", "regra de Cramer",
-                                                  "verificação", "gráfico"};
-// The sections of the steps Alt+2 to Alt+4 reach, in the order wordedSteps gives them; Alt+5
-// the lines' part.
-constexpr std::size_t FirstStepsKey = 2;
-constexpr std::size_t LinesKey = 5;
 
 // Enter presses a focused button, as Space does: a plain window, unlike a dialog, has no
 // default button to take it.
@@ -113,61 +99,11 @@ protected:
     }
 };
 
-// The folded form: the system as far as the row has room, the rest elided, as a system of long
-// numbers would otherwise widen the page.
-class FoldedSystemButton : public QPushButton {
-public:
-    explicit FoldedSystemButton(QWidget* parent) : QPushButton(parent) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    }
-
-    void setSystem(const QString& system) {
-        m_system = system;
-        elide();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QPushButton::resizeEvent(event);
-        elide();
-    }
-    void changeEvent(QEvent* event) override {
-        QPushButton::changeEvent(event);
-        if (event->type() == QEvent::FontChange) elide();
-    }
-
-private:
-    void elide() {
-        const int room = width() - 2 * fontMetrics().averageCharWidth();
-        setText(fontMetrics().elidedText(m_system, Qt::ElideRight, std::max(0, room)));
-    }
-
-    QString m_system;
-};
-
 const Program& programFor(std::size_t unknowns) {
     for (const Program& program : Programs) {
         if (program.unknowns == unknowns) return program;
     }
     throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
-}
-
-// The system in one line, "E₁: 2x + 3y = 8    E₂: x − y = −1", as the folded form shows it, and
-// as a screen reader says it.
-std::pair<QString, QString> systemInOneLine(const solver::TypedSystem& system) {
-    const wording::Grid grid = wording::systemGrid(system.values, system.notation);
-    QStringList equations;
-    for (std::size_t row = 0; row < grid.rows.size(); ++row) {
-        QStringList cells;
-        for (const wording::Formula& cell : grid.rows[row]) {
-            const std::string text = wording::plainText(cell);
-            if (!text.empty()) cells << toQString(text);
-        }
-        equations << toQString(wording::equationLabel(row)) + QStringLiteral(": ") +
-                         cells.join(QLatin1Char(' '));
-    }
-    const std::string spoken = wording::spokenBlock(wording::SystemBlock{grid, {}, {}});
-    return {equations.join(QStringLiteral("    ")), toQString(spoken)};
 }
 
 QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
@@ -281,22 +217,6 @@ void SystemWindow::applyFonts() {
     }
 }
 
-// A refused field's style sheet is set on each field: a window's style sheet would style every
-// widget made in the window, the scroll bars the steps view makes as it shows a solution
-// included, at many times the cost. A field is given it when first refused (markField), as a
-// field with a style sheet is styled through it from then on, however it looks.
-void SystemWindow::applyColours() {
-    const RefusalColours colours = refusalColours(palette());
-    const QString style = refusedFieldStyle(colours);
-    for (QLineEdit* field : m_fields) {
-        if (!field->styleSheet().isEmpty() && field->styleSheet() != style)
-            field->setStyleSheet(style);
-    }
-    QPalette reason;
-    reason.setColor(QPalette::WindowText, colours.reason);
-    m_error->setPalette(reason);
-}
-
 // The larger parts follow a font the desktop or the window sets later, and the colours of
 // refusals its palette; the others inherit both.
 void SystemWindow::changeEvent(QEvent* event) {
@@ -310,78 +230,6 @@ void SystemWindow::fitToScreen() {
     const bool whole = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     const QSize room = screen()->availableGeometry().size() - FrameAllowance;
     setMaximumWidth(whole ? QWIDGETSIZE_MAX : room.width());
-}
-
-void SystemWindow::showAsLastLeft() {
-    const QSettings kept(QStringLiteral("Quizmara"), windowTitle());
-    if (!restoreGeometry(kept.value(GeometryKey).toByteArray()))
-        setWindowState(Qt::WindowMaximized);
-    m_zoom->setFactor(kept.value(ZoomKey, 1.0).toDouble());
-    fitToScreen();
-    m_keptOnClose = true;
-    show();
-}
-
-void SystemWindow::closeEvent(QCloseEvent* event) {
-    if (m_keptOnClose) {
-        QSettings kept(QStringLiteral("Quizmara"), windowTitle());
-        kept.setValue(GeometryKey, saveGeometry());
-        kept.setValue(ZoomKey, m_zoom->factor());
-    }
-    QWidget::closeEvent(event);
-}
-
-void SystemWindow::addSectionKeys() {
-    for (std::size_t key = 1; key <= SectionNames.size(); ++key) {
-        auto* shortcut = new QShortcut(
-            QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_0 + key))), this);
-        connect(shortcut, &QShortcut::activated, this, [this, key] { reachSection(key); });
-    }
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [this] {
-        if (m_folded->isVisible()) unfoldForm();
-    });
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
-            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-}
-
-void SystemWindow::reachSection(std::size_t key) {
-    if (m_answer->text().isEmpty()) {
-        m_status->say(QStringLiteral("Ainda não há resolução"));
-        return;
-    }
-    if (key == 1) {
-        m_answer->setFocus(Qt::ShortcutFocusReason);
-        m_page->ensureWidgetVisible(m_answer);
-        return;
-    }
-    const StepsPage& page = m_steps->page();
-    const std::optional<std::size_t> heading =
-        key == LinesKey ? page.linesHeading() : page.sectionHeading(key - FirstStepsKey);
-    if (!heading) {
-        m_status->say(QStringLiteral("Esta resolução não tem %1")
-                          .arg(QString::fromUtf8(SectionNames[key - 1])));
-        return;
-    }
-    m_steps->enterAtTop(*heading);
-}
-
-void SystemWindow::foldForm(const QString& system, const QString& spoken) {
-    for (QWidget* part : m_formParts) part->hide();
-    static_cast<FoldedSystemButton*>(m_folded)->setSystem(system);
-    m_folded->setAccessibleName(QStringLiteral("Sistema resolvido. ") + spoken);
-    m_folded->show();
-}
-
-void SystemWindow::showForm() {
-    m_folded->hide();
-    for (QWidget* part : m_formParts) part->show();
-}
-
-void SystemWindow::unfoldForm() {
-    showForm();
-    layOutPage();
-    m_fields.front()->setFocus(Qt::ShortcutFocusReason);
-    m_page->ensureWidgetVisible(m_fields.front());
 }
 
 QGridLayout* SystemWindow::createEquationRows() {
@@ -444,15 +292,7 @@ QLayout* SystemWindow::createButtons() {
     m_copyButton->setObjectName(QStringLiteral("CopyButton"));
     m_copyButton->setToolTip(QStringLiteral("Copia a resposta e a resolução, em texto simples"));
     m_copyButton->setEnabled(false);
-    m_folded = new FoldedSystemButton(m_content);
-    m_folded->setObjectName(QStringLiteral("FoldedSystem"));
-    m_folded->setFlat(true);
-    m_folded->setToolTip(QStringLiteral("Editar os coeficientes (F2)"));
-    m_folded->setAccessibleDescription(
-        QStringLiteral("F2, Enter ou Espaço abre os coeficientes para editar"));
-    m_folded->hide();
-    m_scaledParts.push_back({m_folded, FontRole::Equation});
-    connect(m_folded, &QPushButton::clicked, this, &SystemWindow::unfoldForm);
+    createFoldedForm();
     connect(m_solveButton, &QPushButton::clicked, this, &SystemWindow::solve);
     connect(m_clearButton, &QPushButton::clicked, this, &SystemWindow::clear);
     connect(m_copyButton, &QPushButton::clicked, this, &SystemWindow::copy);
@@ -563,19 +403,13 @@ void SystemWindow::solve() {
         firstInvalid = m_fields.front();
     }
     if (firstInvalid) {
-        showAnswer(QString(), QString());
-        m_steps->clear();
-        m_plainText.clear();
-        m_stepsText.clear();
-        m_copyButton->setEnabled(false);
-        showForm();
-        enableOutput(false);
-        layOutPage();
-        firstInvalid->setFocus();
-        firstInvalid->selectAll();
-        announceRefusal(errors);
+        refuse(firstInvalid, errors);
         return;
     }
+    showSolution(system);
+}
+
+void SystemWindow::showSolution(const solver::TypedSystem& system) {
     const solver::Solution solution = solver::solveSystem(system);
     m_error->dismiss();
     const QString answer = toQString(wording::answerText(solution));
@@ -595,8 +429,7 @@ void SystemWindow::solve() {
     m_steps->showSteps(std::move(steps), std::move(lines));
     m_solved = PageContent{system, solution, std::nullopt};
     m_copyButton->setEnabled(true);
-    const auto [shown, spoken] = systemInOneLine(system);
-    foldForm(shown, spoken);
+    foldForm(system);
     enableOutput(true);
     layOutPage();
     // The outcome is read at once where the keyboard is taken to it, and comes into sight.
@@ -626,19 +459,24 @@ void SystemWindow::zoomPage() {
         down->setValue(static_cast<int>(std::lround(along * down->maximum())));
 }
 
+// Nothing of a solution is shown, copied or saved.
+void SystemWindow::forgetSolution() {
+    showAnswer(QString(), QString());
+    m_steps->clear();
+    m_plainText.clear();
+    m_stepsText.clear();
+    m_copyButton->setEnabled(false);
+    enableOutput(false);
+}
+
 void SystemWindow::clear() {
     for (QLineEdit* field : m_fields) {
         field->clear();
         markField(field, QString());
     }
     m_error->dismiss();
-    showAnswer(QString(), QString());
-    m_steps->clear();
-    m_plainText.clear();
-    m_stepsText.clear();
-    m_copyButton->setEnabled(false);
+    forgetSolution();
     unfoldForm();
-    enableOutput(false);
     // After the focus, which a screen reader would speak over it.
     m_status->say(QStringLiteral("Campos limpos"));
 }
@@ -657,44 +495,10 @@ void SystemWindow::copyPart(const QString& text, const QString& said) {
     m_status->say(said);
 }
 
-void SystemWindow::showFieldError(QLineEdit* field, const QString& reason) {
-    markField(field, reason, true);
-    announceRefusal({toQString(
-        fieldErrorMessage(field->accessibleName().toStdString(), reason.toStdString()))});
-}
-
-// Screen readers are given the account without its marks, the fields' names unquoted.
-void SystemWindow::announceRefusal(const QStringList& messages) {
-    QStringList spoken;
-    for (const QString& message : messages)
-        spoken << toQString(wording::speakable(message.toStdString()));
-    m_error->announce(messages.join(QLatin1Char('\n')), spoken.join(QLatin1Char(' ')));
-}
-
 QString SystemWindow::fieldDescription(QLineEdit* field, const QString& problem) const {
     if (problem.isEmpty())
         return field == m_fields.front() ? QString::fromUtf8(SpokenHint) : QString();
     return toQString(wording::speakable(problem.toStdString()));
-}
-
-void SystemWindow::markField(QLineEdit* field, const QString& problem, bool heldBack) {
-    auto* coefficient = static_cast<CoefficientField*>(field);
-    if (heldBack)
-        coefficient->describeWhenLeft(fieldDescription(field, problem));
-    else
-        coefficient->describe(fieldDescription(field, problem));
-    field->setToolTip(problem);
-    const bool invalid = !problem.isEmpty();
-    if (field->property("invalid").toBool() == invalid) return;
-    if (invalid && field->styleSheet().isEmpty()) {
-        field->setStyleSheet(refusedFieldStyle(refusalColours(palette())));
-        // Laid out under the sheet before its refusal applies: the field then keeps its height
-        // when it is polished as refused, as a field whose sheet was set at the start does.
-        layOutPage();
-    }
-    field->setProperty("invalid", invalid);
-    field->style()->unpolish(field);
-    field->style()->polish(field);
 }
 
 }  // namespace companion_window

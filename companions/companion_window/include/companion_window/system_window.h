@@ -55,6 +55,7 @@ class QScrollArea;
 namespace companion_window {
 
 class CoefficientField;
+class FoldedSystemButton;
 class NoticeLabel;
 class PageZoom;
 class StepsView;
@@ -98,6 +99,9 @@ private:
     QLayout* createButtons();
     void createResultArea();
     void solve();
+    void showSolution(const solver::TypedSystem& system);
+    void refuse(QLineEdit* first, const QStringList& errors);
+    void forgetSolution();
     void clear();
     void copy();
     // `spoken` says `answer` for screen readers.
@@ -107,8 +111,9 @@ private:
     void zoomPage();
     // A maximised or full-screen window takes the screen; another keeps inside it.
     void fitToScreen();
-    // The form as one line showing `system`, and back.
-    void foldForm(const QString& system, const QString& spoken);
+    // The form as one line showing `system`, and back (system_window_projector.cpp).
+    void createFoldedForm();
+    void foldForm(const solver::TypedSystem& system);
     void unfoldForm();
     void showForm();
     // The keys that reach each part of what was solved.
@@ -150,7 +155,7 @@ private:
     // The parts read, which the zoom scales, each by its scale to the window's font.
     std::vector<std::pair<QWidget*, qreal>> m_readParts;
     std::vector<QWidget*> m_formParts;  // what folds after solving
-    QPushButton* m_folded = nullptr;
+    FoldedSystemButton* m_folded = nullptr;
     QString m_plainText;  // what "Copiar" copies
     QString m_stepsText;  // the steps alone, as Ctrl+Shift+C copies them
     bool m_keptOnClose = false;
