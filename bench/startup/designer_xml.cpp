@@ -1,5 +1,14 @@
 #include "designer_xml.h"
 
+void startForm(QXmlStreamWriter& xml, const QString& className) {
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("ui"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
+    xml.writeTextElement(QStringLiteral("class"), className);
+}
+
 void writeProperty(QXmlStreamWriter& xml, const QString& name, const QString& kind,
                    const QString& value) {
     xml.writeStartElement(QStringLiteral("property"));

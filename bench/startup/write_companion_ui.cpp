@@ -98,12 +98,7 @@ int main(int argc, char* argv[]) {
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
     QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("ui"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
-    xml.writeTextElement(QStringLiteral("class"), QStringLiteral("CompanionForm"));
+    startForm(xml, QStringLiteral("CompanionForm"));
     xml.writeStartElement(QStringLiteral("widget"));
     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("QWidget"));
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("CompanionForm"));

@@ -106,12 +106,7 @@ int main(int argc, char* argv[]) {
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
     QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("ui"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
-    xml.writeTextElement(QStringLiteral("class"), QStringLiteral("Form1"));
+    startForm(xml, QStringLiteral("Form1"));
     xml.writeStartElement(QStringLiteral("widget"));
     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("QMainWindow"));
     xml.writeAttribute(QStringLiteral("name"), form.objectName());
