@@ -12,6 +12,7 @@
 #include "step_formulas.h"
 #include "step_words.h"
 #include "word_list.h"
+#include "wording/method.h"
 #include "wording/number_text.h"
 
 namespace wording {
@@ -351,10 +352,17 @@ Grid systemGrid(const solver::Matrix& system, const solver::NotationMatrix& type
 }
 
 std::vector<WordedSection> wordedSteps(const solver::Solution& solution) {
+    return wordedSteps(solution, Method::All);
+}
+
+std::vector<WordedSection> wordedSteps(const solver::Solution& solution, Method method) {
     const StepContext context = stepContext(solution);
-    std::vector<WordedSection> sections{
-        section("Método da eliminação (escalonamento)", solution.elimination, context),
-        section("Regra de Cramer", solution.cramer, context)};
+    std::vector<WordedSection> sections;
+    if (method == Method::StepByStepElimination || method == Method::All)
+        sections.push_back(
+            section("Método da eliminação (escalonamento)", solution.elimination, context));
+    if (method == Method::Cramer || method == Method::All)
+        sections.push_back(section("Regra de Cramer", solution.cramer, context));
     if (!solution.verification.empty())
         sections.push_back(section("Verificação", solution.verification, context));
     return sections;

@@ -1,0 +1,42 @@
+// The methods a chooser offers: each kept by a key that reads back, and each page made of the
+// sections its method works in, with the check where there is a solution.
+#include "wording/method.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "typed_input.h"
+
+namespace {
+
+std::vector<std::string> headings(const std::vector<wording::WordedSection>& sections) {
+    std::vector<std::string> names;
+    for (const wording::WordedSection& section : sections) names.push_back(section.heading);
+    return names;
+}
+
+TEST(Methods, EachKeyReadsBackAsItsMethod) {
+    for (const std::size_t unknowns : {2U, 3U}) {
+        for (const wording::Method method : wording::methodsFor(unknowns)) {
+            EXPECT_EQ(wording::methodOfKey(wording::methodKey(method)), method);
+            EXPECT_FALSE(wording::methodName(method).empty());
+        }
+    }
+    EXPECT_EQ(wording::methodOfKey("nenhum"), std::nullopt);
+}
+
+TEST(Methods, EachPageHasItsSectionsAndTheCheckWhereThereIsASolution) {
+    const solver::Solution unique = solveTyped({{"2", "3", "8"}, {"1", "-1", "-1"}});
+    EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::Cramer)),
+              (std::vector<std::string>{"Regra de Cramer", "Verificação"}));
+    EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::All)),
+              headings(wording::wordedSteps(unique)));
+    const solver::Solution none = solveTyped({{"1", "1", "1"}, {"1", "1", "2"}});
+    EXPECT_EQ(headings(wording::wordedSteps(none, wording::Method::StepByStepElimination)),
+              (std::vector<std::string>{"Método da eliminação (escalonamento)"}));
+}
+
+}  // namespace
