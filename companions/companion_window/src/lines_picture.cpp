@@ -11,8 +11,9 @@
 #include <utility>
 
 #include "companion_window/contrast.h"
+#include "label_places.h"
+#include "picture_numbers.h"
 #include "wording/formula.h"
-#include "wording/number_text.h"
 #include "wording/worded_steps.h"
 
 namespace companion_window {
@@ -46,12 +47,8 @@ constexpr qreal PointRadius = 1.0 / 4;  // the point; never less than ThinnestPo
 constexpr qreal ThinnestPoint = 3;
 constexpr qreal LabelGap = 1.0 / 4;  // the point's label from its mark
 constexpr qreal LabelRoom = 0.45;    // the widest label, of the picture's width
-// Decimals this long at most, in digits after the comma, are short enough to stand beside the
-// fractions.
-constexpr int ShortDecimals = 3;
-// The places a label is tried in: this many rings of corners around its anchor, and spots along
-// a line, at these shares of its length from the end it is named at.
-constexpr int LabelRings = 6;
+// The spots along a line its name is tried at, at these shares of its length from the end it is
+// named at.
 constexpr auto NameSpots = std::to_array<qreal>({0.12, 0.25, 0.4, 0.55, 0.7, 0.85});
 
 // The colours the picture has on a light page; on others each is moved as far as it needs to be
@@ -70,66 +67,6 @@ double niceStep(double raw) {
         if (raw <= mantissa * power) return mantissa * power;
     }
     return 10 * power;
-}
-
-QString plainFraction(const mpq_class& value) {
-    return QString::fromStdString(wording::fractionText(value));
-}
-
-// A number in a few figures, as a picture has room for: "−2", "0,5", "1,5·10⁹".
-QString compactNumber(double value) {
-    const double magnitude = std::abs(value);
-    QString text;
-    if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e6)) {
-        text = QString::number(value, 'g', 6);
-    } else {
-        int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-        QString mantissa = QString::number(value / std::pow(10.0, exponent), 'g', 3);
-        if (mantissa == QLatin1String("10") || mantissa == QLatin1String("-10")) {
-            mantissa.chop(1);  // 9.999 rounds up to a power of ten
-            ++exponent;
-        }
-        static const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
-        QString power = QString::number(exponent);
-        for (QChar& digit : power) {
-            digit = digit == QLatin1Char('-') ? QChar(0x207B) : superscripts[digit.digitValue()];
-        }
-        text = mantissa + QString::fromUtf8("·10") + power;
-    }
-    text.replace(QLatin1Char('-'), QChar(0x2212));
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
-// An exact decimal of a few digits after the comma, which says more than its fraction does.
-bool shortDecimal(const wording::DecimalText& text) {
-    if (!text.exact) return false;
-    const auto comma = text.text.find(',');
-    return comma == std::string::npos || text.text.size() - comma - 1 <= ShortDecimals;
-}
-
-// The point's labels, the first that fits the picture shown: its exact fractions with their
-// decimals where those are short, the fractions alone, their decimals, or their decimals in a
-// few figures. The decimals have commas, so the coordinates are set apart by a semicolon.
-QStringList pointLabels(const mpq_class& x, const mpq_class& y) {
-    const wording::DecimalText across = wording::decimalText(x);
-    const wording::DecimalText up = wording::decimalText(y);
-    const QString decimals =
-        QStringLiteral("(%1; %2)")
-            .arg(QString::fromStdString(across.text), QString::fromStdString(up.text));
-    const QString fractions = QStringLiteral("(%1, %2)").arg(plainFraction(x), plainFraction(y));
-    QStringList labels;
-    const bool whole = x.get_den() == 1 && y.get_den() == 1;
-    if (!whole && shortDecimal(across) && shortDecimal(up))
-        labels << fractions + QStringLiteral(" = ") + decimals;
-    labels << fractions << (across.exact && up.exact ? decimals : QStringLiteral("≈ ") + decimals)
-           << QStringLiteral("≈ (%1; %2)").arg(compactNumber(x.get_d()), compactNumber(y.get_d()));
-    return labels;
-}
-
-// A number of the grid, as the axes show it: "−2", "0,5", "2·10²⁸".
-QString tickText(double value, double step) {
-    return std::abs(value) < step / 2 ? QStringLiteral("0") : compactNumber(value);
 }
 
 // From the plane to the box.
@@ -173,80 +110,6 @@ std::optional<std::pair<QPointF, QPointF>> ends(double a, double b, double c,
         }
     }
     return farthest;
-}
-
-// On the paper's colour, over any line of the grid or an equation's.
-void drawLabel(QPainter& painter, const QRectF& place, const QString& text, const QColor& colour,
-               const QColor& paper) {
-    painter.fillRect(place, paper);
-    painter.setPen(colour);
-    painter.drawText(place, Qt::AlignCenter, text);
-}
-
-bool crosses(const QLineF& segment, const QRectF& rect) {
-    if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
-    const std::array<QLineF, 4> edges{
-        QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
-        QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())};
-    return std::any_of(edges.begin(), edges.end(), [&segment](const QLineF& edge) {
-        return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
-    });
-}
-
-// What a label must not cover: the lines, texts and marks already drawn; the guides only where
-// there is room to spare.
-struct Obstacles {
-    std::vector<QLineF> lines;
-    std::vector<QLineF> guides;
-    std::vector<QRectF> rects;
-
-    bool clear(const QRectF& place, bool ofGuides) const {
-        const auto crossing = [&place](const QLineF& line) { return crosses(line, place); };
-        return std::none_of(lines.begin(), lines.end(), crossing) &&
-               (!ofGuides || std::none_of(guides.begin(), guides.end(), crossing)) &&
-               std::none_of(rects.begin(), rects.end(),
-                            [&place](const QRectF& rect) { return rect.intersects(place); });
-    }
-};
-
-// The places for a text of `size` beside the anchors, `gap` away, nearest first: above and to
-// the right of each, then in its other corners, centred above or below it, or farther aside;
-// then the same a line farther up or down, and so on.
-std::vector<QRectF> placesAround(QSizeF size, const std::vector<QPointF>& anchors, qreal gap) {
-    const qreal width = size.width();
-    const std::array<qreal, 5> across{gap, -gap - width, -width / 2, gap + width / 2,
-                                      -gap - 1.5 * width};
-    std::vector<QRectF> places;
-    for (int away = 0; away < LabelRings; ++away) {
-        const qreal up = gap + size.height() * (away + 1);
-        const qreal down = gap + size.height() * away;
-        for (const QPointF& anchor : anchors) {
-            for (const qreal left : across) {
-                places.emplace_back(anchor + QPointF(left, -up), size);
-                places.emplace_back(anchor + QPointF(left, down), size);
-            }
-        }
-    }
-    return places;
-}
-
-// The first of `places` inside the box and clear of everything, or else clear of all but the
-// guides, or else only inside the box.
-QRectF firstClear(const std::vector<QRectF>& places, const QRectF& box,
-                  const Obstacles& obstacles) {
-    for (const bool ofGuides : {true, false}) {
-        for (const QRectF& place : places) {
-            if (box.contains(place) && obstacles.clear(place, ofGuides)) return place;
-        }
-    }
-    for (const QRectF& place : places) {
-        if (box.contains(place)) return place;
-    }
-    return places.front();
-}
-
-QSizeF labelSize(const QFontMetricsF& metrics, const QString& text, qreal gap) {
-    return {metrics.horizontalAdvance(text) + gap, metrics.height()};
 }
 
 // The indices k of the lines k·step of the grid from `low` to `high`: counted in integers, so
