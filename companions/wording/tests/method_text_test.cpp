@@ -310,4 +310,18 @@ TEST(MatrixSpeech, ReadsTheMatrixRowByRow) {
     }
 }
 
+// Every operation of a cleared column is said before the equations, a multiple of an equation
+// apart from its name.
+TEST(CompactSpeech, ReadsEveryOperationOfTheColumn) {
+    const auto sections = wording::wordedSteps(
+        solveTyped({{"1", "1", "1", "6"}, {"1", "2", "3", "14"}, {"2", "3", "1", "11"}}),
+        wording::Method::Elimination);
+    const wording::WordedStep& cleared = sections.front().steps.at(1);
+    ASSERT_EQ(cleared.blocks.size(), 1U);
+    EXPECT_EQ(wording::spokenBlock(cleared.blocks.front()),
+              "Equação 2 recebe equação 2 menos equação 1 e equação 3 recebe equação 3 menos 2 "
+              "equação 1. Equação 1, x mais y mais z igual a 6. Equação 2, y mais 2 z igual a 8. "
+              "Equação 3, y menos z igual a menos 1.");
+}
+
 }  // namespace
