@@ -104,6 +104,45 @@ struct BlockHtml {
         return html + QStringLiteral("</table>");
     }
 
+    // Each matrix between brackets drawn by the borders of narrow cells, the bar as the border
+    // of the constants' cells, the operations in a column of their own.
+    QString operator()(const wording::MatrixBlock& block) const {
+        QString html = QString::fromUtf8(BlockTable);
+        const std::size_t rows = block.entries.rows.size();
+        for (std::size_t row = 0; row < rows; ++row) {
+            const auto bracket = [row, rows](const char* side) {
+                QString style =
+                    QStringLiteral("border-%1:1px solid black;").arg(QLatin1String(side));
+                if (row == 0) style += QStringLiteral("border-top:1px solid black;");
+                if (row + 1 == rows) style += QStringLiteral("border-bottom:1px solid black;");
+                return cell({}, QStringLiteral("left"), style + QStringLiteral("width:0.3em"));
+            };
+            const auto between = [row, rows](const char* symbol) {
+                return cell(row == (rows - 1) / 2 ? QString::fromUtf8(symbol) : QString(),
+                            QStringLiteral("center"));
+            };
+            html += QStringLiteral("<tr>") + bracket("left");
+            const auto& entries = block.entries.rows[row];
+            for (std::size_t j = 0; j < entries.size(); ++j) {
+                const QString bar =
+                    block.bar == j ? QStringLiteral("border-left:1px solid black;") : QString();
+                html += cell(formulaHtml(entries[j]), alignment(block.entries.alignment[j]), bar);
+            }
+            html += bracket("right");
+            if (!block.unknowns.empty()) {
+                html += between("·") + bracket("left") + cell(formulaHtml(block.unknowns[row])) +
+                        bracket("right") + between("=") + bracket("left") +
+                        cell(formulaHtml(block.constants[row]), QStringLiteral("right")) +
+                        bracket("right");
+            }
+            if (row < block.operations.size() && !block.operations[row].empty())
+                html += cell(formulaHtml(block.operations[row]), QStringLiteral("left"),
+                             QStringLiteral("padding-left:2em"));
+            html += QStringLiteral("</tr>");
+        }
+        return html + QStringLiteral("</table>");
+    }
+
     // Aligned at "=", as on the board.
     QString operator()(const wording::Equalities& block) const {
         QString html = QString::fromUtf8(BlockTable);

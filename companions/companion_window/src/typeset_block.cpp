@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -252,6 +253,83 @@ SystemLayout layOutSystem(const wording::SystemBlock& block, const Typesetter& t
     return layout;
 }
 
+// A line of a matrix's brackets or bar, snapped to whole device pixels and never thinner than one.
+void drawRule(QPainter& painter, const QRectF& rule) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const auto snapped = [ratio](qreal at) { return std::round(at * ratio) / ratio; };
+    const qreal width = std::max(1.0, std::round(rule.width() * ratio)) / ratio;
+    const qreal height = std::max(1.0, std::round(rule.height() * ratio)) / ratio;
+    painter.fillRect(QRectF(snapped(rule.left()), snapped(rule.top()), width, height),
+                     painter.pen().color());
+}
+
+// The matrices of a MatrixBlock laid out as one grid, so that their rows share baselines: the
+// entries, then, for a product, the column of the unknowns and that of the constants.
+struct MatrixSetter {
+    const Typesetter& typesetter;
+    wording::Grid grid;
+    GridLayout layout;
+    qreal pad;  // between the brackets' arms and the first and last rows
+
+    MatrixSetter(const Typesetter& setter, const wording::MatrixBlock& block)
+        : typesetter(setter), grid(block.entries), pad(setter.em() / 8) {
+        for (const std::vector<Formula>* column : {&block.unknowns, &block.constants}) {
+            if (column->empty()) continue;
+            grid.alignment.push_back(wording::Align::Right);
+            for (std::size_t row = 0; row < grid.rows.size(); ++row)
+                grid.rows[row].push_back((*column)[row]);
+        }
+        layout = layOut(grid, typesetter, typesetter.em(), typesetter.em() / 4);
+    }
+
+    qreal height() const { return layout.height + 2 * pad; }
+    qreal baseline(std::size_t row) const {
+        return pad + layout.rowTop[row] + layout.rows[row].ascent;
+    }
+
+    // Columns [first, last) between brackets from `left`, drawn as lines the rows' height with
+    // short arms, and the bar before column `bar`, which takes room of its own; returns the
+    // right end.
+    qreal place(std::size_t first, std::size_t last, std::optional<std::size_t> bar,
+                qreal left) const {
+        const qreal em = typesetter.em();
+        const qreal arm = em / 3;
+        const qreal stroke = std::max(1.0, em / 16);
+        const auto columnLeft = [&](std::size_t j) {
+            return left + em / 2 + layout.columnLeft[j] - layout.columnLeft[first] +
+                   (bar && j >= *bar ? em / 2 : 0);
+        };
+        qreal right = left;
+        for (std::size_t j = first; j < last; ++j)
+            right = std::max(right, columnLeft(j) + layout.columnWidth[j]);
+        right += em / 2;
+        QPainter* painter = typesetter.painter();
+        if (!painter) return right;
+        for (const qreal x : {left, right - stroke}) drawRule(*painter, {x, 0, stroke, height()});
+        for (const qreal y : {0.0, height() - stroke}) {
+            drawRule(*painter, {left, y, arm, stroke});
+            drawRule(*painter, {right - arm, y, arm, stroke});
+        }
+        if (bar) drawRule(*painter, {columnLeft(*bar) - 3 * em / 4, 0, stroke, height()});
+        for (std::size_t i = 0; i < grid.rows.size(); ++i) {
+            for (std::size_t j = first; j < last; ++j) {
+                const qreal room =
+                    layout.columnWidth[j] - typesetter.measure(grid.rows[i][j]).width;
+                typesetter.place(grid.rows[i][j], {columnLeft(j) + room, baseline(i)});
+            }
+        }
+        return right;
+    }
+
+    // "·" or "=" between two matrices, on their middle line; returns its right end.
+    qreal placeBetween(std::string_view text, qreal left) const {
+        const Formula between = wording::symbol(text);
+        const qreal gap = typesetter.em() / 2;
+        const Box box = typesetter.place(between, {left + gap, height() / 2 + typesetter.axis()});
+        return left + 2 * gap + box.width;
+    }
+};
+
 // Lays out (and, with a painter, draws) one block from its top left corner; returns its size.
 struct BlockSetter {
     const Typesetter& typesetter;
@@ -303,6 +381,33 @@ struct BlockSetter {
         }
         placeGrid(block.entries, grid, typesetter, {barLeft + em / 2, 0});
         return {barRight + em / 4, grid.height};
+    }
+
+    // The operations beside their rows, in their colour, as a system's.
+    QSizeF operator()(const wording::MatrixBlock& block) const {
+        const MatrixSetter matrices(typesetter, block);
+        const std::size_t columns = block.entries.alignment.size();
+        qreal right = matrices.place(0, columns, block.bar, 0);
+        if (!block.unknowns.empty()) {
+            right = matrices.place(columns, columns + 1, {}, matrices.placeBetween("·", right));
+            right = matrices.place(columns + 1, columns + 2, {}, matrices.placeBetween("=", right));
+        }
+        qreal width = right;
+        QPainter* painter = typesetter.painter();
+        if (painter) {
+            painter->save();
+            painter->setPen(colours.operation);
+        }
+        for (std::size_t row = 0; row < block.operations.size(); ++row) {
+            if (block.operations[row].empty()) continue;
+            const qreal left = right + typesetter.em();
+            width = std::max(
+                width,
+                left +
+                    typesetter.place(block.operations[row], {left, matrices.baseline(row)}).width);
+        }
+        if (painter) painter->restore();
+        return {width, matrices.height()};
     }
 
     QSizeF operator()(const wording::Equalities& block) const {

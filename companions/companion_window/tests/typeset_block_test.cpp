@@ -1,5 +1,6 @@
 // The typesetting of the steps' blocks, drawn into images: parentheses as tall as a stacked
-// fraction they hold, and a system's operation beside the system or under it.
+// fraction they hold, a system's operation beside the system or under it, and a matrix's
+// brackets and bar as tall as its rows, its operations beside theirs.
 #include "companion_window/typeset_block.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "solver/typed_system.h"
 #include "wording/formula.h"
@@ -75,6 +77,32 @@ std::pair<int, int> longestRun(const QImage& image) {
     return longest;
 }
 
+// The columns inked over at least nine tenths of the image's height, each run of them as one:
+// the brackets' strokes and the bar of a matrix.
+std::vector<int> fullHeightStrokes(const QImage& image) {
+    std::vector<int> strokes;
+    bool inStroke = false;
+    for (int x = 0; x < image.width(); ++x) {
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) inked += isInk(image.pixel(x, y)) ? 1 : 0;
+        const bool full = inked * 10 >= image.height() * 9;
+        if (full && !inStroke) strokes.push_back(x);
+        inStroke = full;
+    }
+    return strokes;
+}
+
+wording::Grid entryGrid(const std::vector<std::vector<mpq_class>>& rows) {
+    wording::Grid grid;
+    for (const auto& row : rows) {
+        std::vector<Formula> cells;
+        for (const mpq_class& entry : row) cells.push_back(wording::number(entry));
+        grid.rows.push_back(std::move(cells));
+    }
+    grid.alignment.assign(rows.front().size(), wording::Align::Right);
+    return grid;
+}
+
 Formula inParentheses(Formula inner) {
     Formula formula = wording::symbol("(");
     wording::append(formula, std::move(inner));
@@ -90,6 +118,7 @@ class TestTypesetBlock : public QObject {
 private slots:
     void parenthesesAreAsTallAsWhatTheyHold();
     void operationGoesBesideOrUnder();
+    void matrixBracketsAndBarSpanItsRows();
 };
 
 // "(25/7) = 1": the parenthesis, left of the fraction's bar, spans the numerator and the
@@ -138,6 +167,44 @@ void TestTypesetBlock::operationGoesBesideOrUnder() {
     QVERIFY(underRows.bottom >= 0);
     QVERIFY(underRows.top > besideRows.bottom);
     QCOMPARE(rowsWith(under, 0, under.width(), isOperation).top, underRows.top);
+}
+
+// [A | B] with a stacked fraction in its middle row: both brackets and the bar run the whole
+// height, the bar between the coefficients and the constants; the operation of the middle row
+// stands to the right of the matrix, level with that row. A·X = B draws three matrices.
+void TestTypesetBlock::matrixBracketsAndBarSpanItsRows() {
+    const wording::Grid entries = entryGrid({{mpq_class(2), mpq_class(3), mpq_class(8)},
+                                             {mpq_class(1, 2), mpq_class(-1), mpq_class(-1)},
+                                             {mpq_class(4), mpq_class(5), mpq_class(6)}});
+    std::vector<Formula> operations(3);
+    operations[1] = wording::symbol("L₂ ← L₂ − L₁");
+    const QImage augmented = drawn(wording::MatrixBlock{entries, 2, operations, {}, {}},
+                                   companion_window::OperationPlace::Beside);
+    const std::vector<int> strokes = fullHeightStrokes(augmented);
+    QCOMPARE(strokes.size(), std::size_t{3});
+    // The bar stands right of every coefficient's ink and left of every constant's.
+    const Rows coefficients = rowsWith(augmented, strokes[0] + 4, strokes[1] - 1, isInk);
+    const Rows constants = rowsWith(augmented, strokes[1] + 2, strokes[2] - 4, isInk);
+    QVERIFY(coefficients.bottom >= 0 && constants.bottom >= 0);
+    const Rows operation = rowsWith(augmented, 0, augmented.width(), isOperation);
+    QVERIFY(operation.bottom >= 0);
+    QCOMPARE(rowsWith(augmented, 0, strokes[2] + 2, isOperation).bottom, -1);
+    QVERIFY2(
+        operation.top > augmented.height() / 4 && operation.bottom < augmented.height() * 3 / 4,
+        qPrintable(QStringLiteral("operation on rows %1-%2 of %3")
+                       .arg(operation.top)
+                       .arg(operation.bottom)
+                       .arg(augmented.height())));
+
+    std::vector<Formula> unknowns;
+    std::vector<Formula> constantsColumn;
+    for (std::size_t row = 0; row < 3; ++row) {
+        unknowns.push_back(wording::unknown(row));
+        constantsColumn.push_back(wording::number(mpq_class(static_cast<long>(row))));
+    }
+    const QImage product = drawn(wording::MatrixBlock{entries, {}, {}, unknowns, constantsColumn},
+                                 companion_window::OperationPlace::Beside);
+    QCOMPARE(fullHeightStrokes(product).size(), std::size_t{6});
 }
 
 QTEST_MAIN(TestTypesetBlock)

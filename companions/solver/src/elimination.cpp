@@ -7,6 +7,65 @@
 namespace solver {
 namespace {
 
+// The least k for which value·10^k is whole; the value has an exact decimal, as a typed decimal
+// has.
+unsigned long decimalPlaces(const mpq_class& value) {
+    mpz_class odd;
+    const auto fives = mpz_remove(odd.get_mpz_t(), value.get_den_mpz_t(), mpz_class(5).get_mpz_t());
+    return std::max(static_cast<unsigned long>(mpz_scan1(value.get_den_mpz_t(), 0)),
+                    static_cast<unsigned long>(fives));
+}
+
+// Divides an equation of integers by their common factor, taking the sign that makes its
+// first coefficient positive. An equation without unknowns stays as it is, so that "0 = 0" shows.
+void simplify(Matrix& system, std::size_t row, std::vector<Step>& steps) {
+    Row& equation = system[row];
+    const auto lead = std::find_if(equation.begin(), equation.end() - 1,
+                                   [](const mpq_class& entry) { return entry != 0; });
+    if (lead == equation.end() - 1) return;
+    mpz_class divisor = 0;
+    for (const mpq_class& entry : equation) divisor = gcd(divisor, entry.get_num());
+    if (*lead < 0) divisor = -divisor;
+    if (divisor == 1) return;
+    for (mpq_class& entry : equation)
+        mpz_divexact(entry.get_num_mpz_t(), entry.get_num_mpz_t(), divisor.get_mpz_t());
+    steps.emplace_back(DivideEquation{row, divisor, system});
+}
+
+// Every entry is an integer by now, since fractions were cleared first. False when an equation
+// turned false.
+bool eliminateBelow(Matrix& system, std::size_t pivotRow, std::size_t column,
+                    std::vector<Step>& steps) {
+    for (std::size_t row = pivotRow + 1; row < system.size(); ++row) {
+        if (system[row][column] == 0) continue;
+        const RowCombination combination = cancelEntry(system, row, pivotRow, column);
+        steps.emplace_back(
+            CombineEquations{row, pivotRow, column, combination.own, combination.other, system});
+        if (stopsAtFalseEquation(system, false, steps)) return false;
+        simplify(system, row, steps);
+    }
+    return true;
+}
+
+}  // namespace
+
+RowCombination cancelEntry(Matrix& system, std::size_t row, std::size_t pivotRow,
+                           std::size_t column) {
+    const mpz_class pivot = system[pivotRow][column].get_num();
+    const mpz_class entry = system[row][column].get_num();
+    const mpz_class common = gcd(pivot, entry);
+    mpz_class own = pivot / common;
+    mpz_class other = -entry / common;
+    if (own < 0) {
+        own = -own;
+        other = -other;
+    }
+    for (std::size_t j = 0; j < system[row].size(); ++j)
+        system[row][j].get_num() =
+            own * system[row][j].get_num() + other * system[pivotRow][j].get_num();
+    return {row, own, other};
+}
+
 // Records a false equation if the system now has one; true when it did.
 bool stopsAtFalseEquation(const Matrix& system, bool asGiven, std::vector<Step>& steps) {
     for (std::size_t row = 0; row < system.size(); ++row) {
@@ -16,15 +75,6 @@ bool stopsAtFalseEquation(const Matrix& system, bool asGiven, std::vector<Step>&
         }
     }
     return false;
-}
-
-// The least k for which value·10^k is whole; the value has an exact decimal, as a typed decimal
-// has.
-unsigned long decimalPlaces(const mpq_class& value) {
-    mpz_class odd;
-    const auto fives = mpz_remove(odd.get_mpz_t(), value.get_den_mpz_t(), mpz_class(5).get_mpz_t());
-    return std::max(static_cast<unsigned long>(mpz_scan1(value.get_den_mpz_t(), 0)),
-                    static_cast<unsigned long>(fives));
 }
 
 // Decimals are cleared by a power of ten, as on paper, and fractions by their denominators.
@@ -58,22 +108,6 @@ void clearFractions(Matrix& system, std::size_t row, const std::vector<Notation>
     steps.emplace_back(ClearFractions{row, common, decimals, fractions, system});
 }
 
-// Divides an equation of integers by their common factor, taking the sign that makes its
-// first coefficient positive. An equation without unknowns stays as it is, so that "0 = 0" shows.
-void simplify(Matrix& system, std::size_t row, std::vector<Step>& steps) {
-    Row& equation = system[row];
-    const auto lead = std::find_if(equation.begin(), equation.end() - 1,
-                                   [](const mpq_class& entry) { return entry != 0; });
-    if (lead == equation.end() - 1) return;
-    mpz_class divisor = 0;
-    for (const mpq_class& entry : equation) divisor = gcd(divisor, entry.get_num());
-    if (*lead < 0) divisor = -divisor;
-    if (divisor == 1) return;
-    for (mpq_class& entry : equation)
-        mpz_divexact(entry.get_num_mpz_t(), entry.get_num_mpz_t(), divisor.get_mpz_t());
-    steps.emplace_back(DivideEquation{row, divisor, system});
-}
-
 // False when no equation from `pivotRow` down has the unknown `column`.
 bool bringPivot(Matrix& system, std::size_t pivotRow, std::size_t column,
                 std::vector<Step>& steps) {
@@ -86,33 +120,6 @@ bool bringPivot(Matrix& system, std::size_t pivotRow, std::size_t column,
     }
     return false;
 }
-
-// Every entry is an integer by now, since fractions were cleared first. False when an equation
-// turned false.
-bool eliminateBelow(Matrix& system, std::size_t pivotRow, std::size_t column,
-                    std::vector<Step>& steps) {
-    for (std::size_t row = pivotRow + 1; row < system.size(); ++row) {
-        if (system[row][column] == 0) continue;
-        const mpz_class pivot = system[pivotRow][column].get_num();
-        const mpz_class target = system[row][column].get_num();
-        const mpz_class common = gcd(pivot, target);
-        mpz_class own = pivot / common;
-        mpz_class other = -target / common;
-        if (own < 0) {
-            own = -own;
-            other = -other;
-        }
-        for (std::size_t j = 0; j < system[row].size(); ++j)
-            system[row][j].get_num() =
-                own * system[row][j].get_num() + other * system[pivotRow][j].get_num();
-        steps.emplace_back(CombineEquations{row, pivotRow, column, own, other, system});
-        if (stopsAtFalseEquation(system, false, steps)) return false;
-        simplify(system, row, steps);
-    }
-    return true;
-}
-
-}  // namespace
 
 bool hasUnknowns(const Row& equation) {
     return std::any_of(equation.begin(), equation.end() - 1,

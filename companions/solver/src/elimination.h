@@ -24,6 +24,19 @@ struct Elimination {
 
 Elimination eliminate(Matrix augmented, const NotationMatrix& typed, std::vector<Step>& steps);
 
+// Equation `row` rid of its decimals and fractions, a ClearFractions step where it had any.
+void clearFractions(Matrix& system, std::size_t row, const std::vector<Notation>& typed,
+                    std::vector<Step>& steps);
+// A FalseEquation step where some equation now reads "0 = c", c not zero; true when it did.
+bool stopsAtFalseEquation(const Matrix& system, bool asGiven, std::vector<Step>& steps);
+// Puts an equation with the unknown `column` at `pivotRow`, by a SwapEquations step where the one
+// there lacks it; false when no equation from `pivotRow` down has it.
+bool bringPivot(Matrix& system, std::size_t pivotRow, std::size_t column, std::vector<Step>& steps);
+// Equation `row` of integers combined with `pivotRow`'s so that it loses the unknown `column`,
+// by the least whole multiples, its own one positive: 1 where the pivot divides the entry.
+RowCombination cancelEntry(Matrix& system, std::size_t row, std::size_t pivotRow,
+                           std::size_t column);
+
 // True when some coefficient of the equation is not zero.
 bool hasUnknowns(const Row& equation);
 // True when the equation reads "unknown = c": its only coefficient not zero is a 1 in `column`.

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "back_substitution.h"
+#include "compact_elimination.h"
 #include "cramer.h"
 #include "elimination.h"
 #include "general_solution.h"
@@ -21,6 +22,20 @@ void traceTrueEquations(const Matrix& echelon, std::vector<Step>& steps) {
         if (!hasUnknowns(echelon[row])) alwaysTrue.rows.push_back(row);
     }
     if (!alwaysTrue.rows.empty()) steps.emplace_back(std::move(alwaysTrue));
+}
+
+// The compact elimination, then the unknowns found from its own echelon form; it comes to the
+// same kind and the same solution as the elimination an operation per step.
+std::vector<Step> compactTrace(const TypedSystem& typed, const Solution& solution) {
+    std::vector<Step> steps;
+    const Matrix echelon = eliminateCompactly(typed.values, typed.notation, steps).system;
+    if (solution.kind == SolutionKind::Unique) {
+        traceBackSubstitution(echelon, solution.values, steps);
+    } else if (solution.kind == SolutionKind::Infinite) {
+        traceTrueEquations(echelon, steps);
+        generalSolution(echelon, steps);
+    }
+    return steps;
 }
 
 void requireShape(const TypedSystem& typed) {
@@ -65,6 +80,7 @@ Solution solveSystem(const TypedSystem& typed) {
         traceVerification(augmented, solution.general, solution.verification);
     }
     solution.cramer = std::move(cramer.steps);
+    solution.compactElimination = compactTrace(typed, solution);
     return solution;
 }
 

@@ -48,6 +48,23 @@ struct Replay {
                 step.own * system[step.target][j] + step.other * system[step.pivot][j];
         EXPECT_EQ(system[step.target][step.column], 0) << "the unknown was not eliminated";
     }
+    // Every equation below the pivot is rid of the unknown, each by the least whole multiples,
+    // its own one positive and 1 where the pivot divides the entry.
+    void operator()(const solver::ClearColumn& step) const {
+        for (const solver::RowCombination& combination : step.combinations) {
+            const mpq_class& pivot = system[step.pivot][step.column];
+            const mpq_class& entry = system[combination.target][step.column];
+            EXPECT_GT(combination.target, step.pivot);
+            EXPECT_GT(combination.own, 0);
+            EXPECT_EQ(gcd(combination.own, combination.other), 1);
+            EXPECT_EQ(combination.own == 1, mpq_class(entry / pivot).get_den() == 1);
+            for (std::size_t j = 0; j < system[combination.target].size(); ++j)
+                system[combination.target][j] = combination.own * system[combination.target][j] +
+                                                combination.other * system[step.pivot][j];
+        }
+        for (std::size_t row = step.pivot + 1; row < system.size(); ++row)
+            EXPECT_EQ(system[row][step.column], 0) << "equation " << row << " keeps the unknown";
+    }
     template <typename Other>
     void operator()(const Other&) const {}
 };

@@ -14,8 +14,10 @@ struct MethodRow {
 };
 
 constexpr auto Methods = std::to_array<MethodRow>({
+    {Method::Elimination, "Escalonamento", "escalonamento", false},
     {Method::StepByStepElimination, "Escalonamento passo a passo", "escalonamento-passo-a-passo",
      false},
+    {Method::AugmentedMatrix, "Matriz aumentada", "matriz-aumentada", false},
     {Method::Cramer, "Regra de Cramer", "cramer", false},
     {Method::All, "Todos", "todos", false},
 });

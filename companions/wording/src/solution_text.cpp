@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "parameter_text.h"
@@ -99,6 +100,49 @@ struct PlainBlock {
             lines.push_back((named ? name : std::string(textWidth(name), ' ')) + "|  " + entries +
                             "  |");
         }
+        return lines;
+    }
+
+    // Brackets on every row, "[ 2   3 |  8 ]", the operations beside their rows; the product
+    // A·X = B with "·" and "=" on the middle row, as the determinant's name.
+    std::vector<std::string> operator()(const MatrixBlock& block) const {
+        std::vector<std::string> lines = bracketed(withBar(block));
+        if (!block.unknowns.empty()) {
+            const std::size_t middle = (lines.size() - 1) / 2;
+            for (const auto& [between, column] :
+                 {std::pair{"·", &block.unknowns}, std::pair{"=", &block.constants}}) {
+                const std::vector<std::string> right = bracketed(columnGrid(*column));
+                for (std::size_t row = 0; row < lines.size(); ++row)
+                    lines[row] +=
+                        (row == middle ? std::string(" ") + between + " " : "   ") + right[row];
+            }
+        }
+        for (std::size_t row = 0; row < block.operations.size(); ++row) {
+            if (!block.operations[row].empty())
+                lines[row] += BesideSystem + plainText(block.operations[row]);
+        }
+        return lines;
+    }
+
+    static Grid withBar(const MatrixBlock& block) {
+        Grid grid = block.entries;
+        if (!block.bar) return grid;
+        const auto at = static_cast<std::ptrdiff_t>(*block.bar);
+        grid.alignment.insert(grid.alignment.begin() + at, Align::Center);
+        for (auto& row : grid.rows) row.insert(row.begin() + at, symbol("|"));
+        return grid;
+    }
+
+    static Grid columnGrid(const std::vector<Formula>& entries) {
+        Grid grid{{}, {Align::Right}};
+        for (const Formula& entry : entries) grid.rows.push_back({entry});
+        return grid;
+    }
+
+    static std::vector<std::string> bracketed(const Grid& grid) {
+        std::vector<std::string> lines;
+        for (const std::string& entries : gridLines(grid, "  "))
+            lines.push_back("[ " + entries + " ]");
         return lines;
     }
 

@@ -105,8 +105,11 @@ std::string speakable(std::string_view text) {
         const std::string_view rest = text.substr(i);
         const char before = i == 0 ? ' ' : text[i - 1];
         const char after = rest.size() > 1 ? rest[1] : ' ';
-        if (rest.front() == 'E' && !isWordByte(before) && subscriptDigit(rest.substr(1))) {
-            spoken.add("equação ");
+        if ((rest.front() == 'E' || rest.front() == 'L') && !isWordByte(before) &&
+            subscriptDigit(rest.substr(1))) {
+            // "2E₁" is "2 equação 1"; "L₁", a row of a matrix, "linha 1".
+            spoken.add(' ');
+            spoken.add(rest.front() == 'E' ? "equação " : "linha ");
             ++i;
         } else if (const char digit = subscriptDigit(rest)) {
             spoken.add(digit);

@@ -49,6 +49,41 @@ struct BlockSpeech {
         return sentences(spoken);
     }
 
+    // The operations first, as for a system; then row by row, the bar said where it stands. The
+    // product A·X = B names its three matrices.
+    std::string operator()(const MatrixBlock& block) const {
+        std::vector<std::string> spoken;
+        for (const Formula& operation : block.operations) {
+            if (!operation.empty()) spoken.push_back(capitalised(spokenFormula(operation)));
+        }
+        if (!block.unknowns.empty()) spoken.emplace_back("Matriz dos coeficientes");
+        const auto& rows = block.entries.rows;
+        for (std::size_t row = 0; row < rows.size() && row < RowOrdinals.size(); ++row) {
+            std::string line = std::string(RowOrdinals[row]) + " linha";
+            for (std::size_t j = 0; j < rows[row].size(); ++j)
+                line += (block.bar == j ? ", barra, " : ", ") + spokenFormula(rows[row][j]);
+            spoken.push_back(std::move(line));
+        }
+        if (!block.unknowns.empty()) {
+            spoken.push_back("Vezes a matriz das incógnitas, " + spokenList(block.unknowns));
+            spoken.push_back("Igual à matriz dos termos independentes, " +
+                             spokenList(block.constants));
+        }
+        return sentences(spoken);
+    }
+
+    static std::string spokenList(const std::vector<Formula>& entries) {
+        std::vector<std::string> spoken;
+        for (const Formula& entry : entries) spoken.push_back(spokenFormula(entry));
+        return wordList(spoken);
+    }
+
+    static std::string capitalised(std::string text) {
+        if (text.starts_with("equação") || text.starts_with("linha"))
+            text.front() = static_cast<char>(text.front() - 'a' + 'A');
+        return text;
+    }
+
     std::string operator()(const Equalities& block) const {
         std::vector<std::string> spoken;
         for (const Equality& line : block.lines) {

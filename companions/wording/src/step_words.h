@@ -1,6 +1,6 @@
 // The words of the steps that find the unknowns and of the check, one function per kind of step
-// (worded_solving.cpp, worded_check.cpp); worded_steps.cpp words the elimination and Cramer's
-// rule and puts the sections together.
+// (worded_solving.cpp, worded_check.cpp), and of the compact elimination's (worded_compact.cpp);
+// worded_steps.cpp words the elimination and Cramer's rule and puts the sections together.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,7 @@ WordedStep stepWords(const solver::BackSubstitution& step, const StepContext& co
 WordedStep stepWords(const solver::CheckValues& step, const StepContext& context);
 WordedStep stepWords(const solver::CheckGeneralSolution& step, const StepContext& context);
 WordedStep stepWords(const solver::TrueGivenEquation& step, const StepContext& context);
+WordedStep stepWords(const solver::ClearColumn& step, const StepContext& context);
 
 // "1", "2", "3": an equation's number in a sentence.
 std::string equationNumber(std::size_t row);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "matrix_words.h"
 #include "step_formulas.h"
 #include "step_words.h"
 #include "word_list.h"
@@ -287,6 +288,18 @@ WordedSection section(std::string heading, const std::vector<solver::Step>& step
     return worded;
 }
 
+// The compact elimination on the matrix; the unknowns then found as on the system.
+WordedSection matrixSection(const std::vector<solver::Step>& steps, const StepContext& context) {
+    WordedSection worded{"Matriz aumentada", {}};
+    MatrixWords matrix(context);
+    for (const solver::Step& step : steps) {
+        if (!matrix.append(step, worded.steps))
+            worded.steps.push_back(std::visit(Words{context}, step));
+    }
+    matrix.finish(worded.steps);
+    return worded;
+}
+
 // The first equation that has unknowns, or the first of all.
 std::size_t firstWithUnknowns(const solver::Matrix& system, std::size_t unknowns) {
     const auto found =
@@ -358,6 +371,10 @@ std::vector<WordedSection> wordedSteps(const solver::Solution& solution) {
 std::vector<WordedSection> wordedSteps(const solver::Solution& solution, Method method) {
     const StepContext context = stepContext(solution);
     std::vector<WordedSection> sections;
+    if (method == Method::Elimination)
+        sections.push_back(section("Escalonamento", solution.compactElimination, context));
+    if (method == Method::AugmentedMatrix)
+        sections.push_back(matrixSection(solution.compactElimination, context));
     if (method == Method::StepByStepElimination || method == Method::All)
         sections.push_back(
             section("Método da eliminação (escalonamento)", solution.elimination, context));

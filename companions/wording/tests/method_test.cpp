@@ -28,13 +28,25 @@ TEST(Methods, EachKeyReadsBackAsItsMethod) {
     EXPECT_EQ(wording::methodOfKey("nenhum"), std::nullopt);
 }
 
+// The compact elimination is the one a board shows first, for two unknowns and for three.
+TEST(Methods, TheCompactEliminationComesFirst) {
+    for (const std::size_t unknowns : {2U, 3U})
+        EXPECT_EQ(wording::methodsFor(unknowns).front(), wording::Method::Elimination);
+}
+
 TEST(Methods, EachPageHasItsSectionsAndTheCheckWhereThereIsASolution) {
     const solver::Solution unique = solveTyped({{"2", "3", "8"}, {"1", "-1", "-1"}});
     EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::Cramer)),
               (std::vector<std::string>{"Regra de Cramer", "Verificação"}));
     EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::All)),
               headings(wording::wordedSteps(unique)));
+    EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::Elimination)),
+              (std::vector<std::string>{"Escalonamento", "Verificação"}));
+    EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::AugmentedMatrix)),
+              (std::vector<std::string>{"Matriz aumentada", "Verificação"}));
     const solver::Solution none = solveTyped({{"1", "1", "1"}, {"1", "1", "2"}});
+    EXPECT_EQ(headings(wording::wordedSteps(none, wording::Method::AugmentedMatrix)),
+              (std::vector<std::string>{"Matriz aumentada"}));
     EXPECT_EQ(headings(wording::wordedSteps(none, wording::Method::StepByStepElimination)),
               (std::vector<std::string>{"Método da eliminação (escalonamento)"}));
 }

@@ -1,8 +1,9 @@
 // Blocks of mathematics of a step, typeset as on the board: fractions stacked, parentheses and
 // braces as tall as what they hold, the columns of a system aligned, the equations an operation
 // changed highlighted and the operation written beside them, or under the system where a page has
-// no room beside it, a determinant between bars, equalities aligned at "=". One typesetter sets
-// every block of a page in one font, at any scale, and shapes each text of theirs once.
+// no room beside it, a determinant between bars, equalities aligned at "=", a matrix between
+// brackets with the bar before its constants and each row's operation beside it. One typesetter
+// sets every block of a page in one font, at any scale, and shapes each text of theirs once.
 #pragma once
 
 #include <QColor>

@@ -26,6 +26,8 @@ struct Solution {
     mpq_class determinant;
     NotationMatrix notation;  // how each entry of the system was typed
     std::vector<Step> elimination;
+    // The same elimination a column per step, without simplifying, then the unknowns found.
+    std::vector<Step> compactElimination;
     std::vector<Step> cramer;        // the determinants; their quotients when not zero
     std::vector<Step> verification;  // each equation with unknowns checked; none without solution
 };

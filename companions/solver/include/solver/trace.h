@@ -80,6 +80,22 @@ struct CombineEquations {
     Matrix system;
 };
 
+// E[target] <- own * E[target] + other * E[pivot], one equation of a ClearColumn.
+struct RowCombination {
+    std::size_t target;
+    mpz_class own;
+    mpz_class other;
+};
+
+// The unknown `column` eliminated at once from every equation below `pivot` that has it, each
+// combined with the pivot's equation, as a textbook clears a column in one step.
+struct ClearColumn {
+    std::size_t pivot;
+    std::size_t column;
+    std::vector<RowCombination> combinations;
+    Matrix system;
+};
+
 // Equation `row` reads "0 = constant" with constant not 0: the system has no solution.
 // `asGiven` when the student typed it so, before any operation.
 struct FalseEquation {
@@ -188,6 +204,6 @@ using Step =
     std::variant<WriteSystem, ClearFractions, DivideEquation, SwapEquations, CombineEquations,
                  FalseEquation, TrueEquations, FreeUnknowns, IsolateUnknown, GeneralSolution,
                  BackSubstitution, Determinant, CramerNotApplicable, CramerQuotients, CheckValues,
-                 CheckGeneralSolution, TrueGivenEquation>;
+                 CheckGeneralSolution, TrueGivenEquation, ClearColumn>;
 
 }  // namespace solver

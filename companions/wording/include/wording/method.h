@@ -14,7 +14,9 @@
 namespace wording {
 
 enum class Method {
+    Elimination,            // the elimination a column per step, as textbooks write it
     StepByStepElimination,  // the elimination one operation per step
+    AugmentedMatrix,        // the compact elimination on the augmented matrix [A | B]
     Cramer,                 // Cramer's rule alone
     All,                    // the elimination one operation per step, Cramer's rule, the check
 };

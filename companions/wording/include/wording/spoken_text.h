@@ -7,7 +7,8 @@
 // - Numbers stay digits, which synthesizers read as numbers, and decimals keep their comma
 //   ("2,5"); a power of ten is "10 elevado a menos 19". Unknowns are their letters, set apart
 //   from their coefficients ("3 z"), and the parameters their names, "alfa", "beta", "gama";
-//   "Dx" is "D x"; the equations are named in words, "equação 1" for "E₁".
+//   "Dx" is "D x"; the equations are named in words, "equação 1" for "E₁", and the rows of a
+//   matrix "linha 1" for "L₁".
 // - No mark a screen reader names aloud at its default punctuation level ("most") is given to it:
 //   a colon that ends a line is a stop, other colons, semicolons and parentheses are pauses
 //   (commas), a hyphen inside a word is a space and quotes are left out. "Sistema possível e
@@ -26,6 +27,10 @@
 //   fraction before an unknown multiplies it ("3 sobre 4, vezes x").
 // - A determinant is named before its rows: "Determinante D. Linha 1, 2 e 3. Linha 2, 1 e menos
 //   1.".
+// - A matrix is read row by row, as a determinant, the bar before the constants as "barra":
+//   "Primeira linha, 2, 3, barra, 8."; the product A·X = B names its matrices: "Matriz dos
+//   coeficientes. Primeira linha, 2, 3. … Vezes a matriz das incógnitas, x e y. Igual à matriz
+//   dos termos independentes, 8 e menos 1.".
 // - A solution set is "o conjunto dos pares ordenados alfa e 3 menos alfa, sobre 2, tal que alfa
 //   pertence aos reais" ("das ternas ordenadas" with three unknowns).
 //

@@ -1,10 +1,11 @@
 // A solution's trace as the student reads it: each step a sentence in Portuguese and the
 // mathematics under it as blocks of formulas (a system with the operation beside it, a
-// determinant, equalities aligned at "="). Both renderers, plain text and the window's typeset
-// view, draw these blocks; neither words a step itself.
+// determinant, equalities aligned at "=", a matrix between brackets). Both renderers, plain text
+// and the window's typeset view, draw these blocks; neither words a step itself.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,7 +45,19 @@ struct Equalities {
     std::vector<Equality> lines;
 };
 
-using Block = std::variant<SystemBlock, DeterminantBlock, Equalities>;
+// A matrix between brackets: the augmented matrix [A | B], the bar before column `bar`, each
+// row with the operation that changed it beside it ("L₂ ← L₂ − 2L₁"); or, where `unknowns` is
+// not empty, the product A·X = B, the matrix followed by the column of the unknowns and, after
+// "=", the column of the constants, one entry per row.
+struct MatrixBlock {
+    Grid entries;
+    std::optional<std::size_t> bar;
+    std::vector<Formula> operations;  // one per row, empty where the row did not change
+    std::vector<Formula> unknowns;
+    std::vector<Formula> constants;
+};
+
+using Block = std::variant<SystemBlock, DeterminantBlock, Equalities, MatrixBlock>;
 
 struct WordedStep {
     std::string sentence;
