@@ -27,6 +27,8 @@ unsigned long decimalPlaces(const mpq_class& value) {
                     static_cast<unsigned long>(fives));
 }
 
+}  // namespace
+
 // Decimals are cleared by a power of ten, as on paper, and fractions by their denominators.
 void clearFractions(Matrix& system, std::size_t row, const std::vector<Notation>& typed,
                     std::vector<Step>& steps) {
@@ -57,6 +59,8 @@ void clearFractions(Matrix& system, std::size_t row, const std::vector<Notation>
     }
     steps.emplace_back(ClearFractions{row, common, decimals, fractions, system});
 }
+
+namespace {
 
 // Divides an equation of integers by their common factor, taking the sign that makes its
 // first coefficient positive. An equation without unknowns stays as it is, so that "0 = 0" shows.

@@ -24,6 +24,11 @@ struct Elimination {
 
 Elimination eliminate(Matrix augmented, const NotationMatrix& typed, std::vector<Step>& steps);
 
+// Equation `row` multiplied by the least number that makes its entries whole, recorded as a
+// ClearFractions step; nothing when they are whole already.
+void clearFractions(Matrix& system, std::size_t row, const std::vector<Notation>& typed,
+                    std::vector<Step>& steps);
+
 // True when some coefficient of the equation is not zero.
 bool hasUnknowns(const Row& equation);
 // True when the equation reads "unknown = c": its only coefficient not zero is a 1 in `column`.

@@ -6,10 +6,12 @@
 #include <utility>
 #include <variant>
 
+#include "addition.h"
 #include "back_substitution.h"
 #include "cramer.h"
 #include "elimination.h"
 #include "general_solution.h"
+#include "substitution.h"
 #include "verification.h"
 
 namespace solver {
@@ -65,6 +67,10 @@ Solution solveSystem(const TypedSystem& typed) {
         traceVerification(augmented, solution.general, solution.verification);
     }
     solution.cramer = std::move(cramer.steps);
+    if (augmented.size() == 2) {
+        solveBySubstitution(augmented, typed.notation, solution.substitution);
+        solveByAddition(augmented, typed.notation, solution.addition);
+    }
     return solution;
 }
 

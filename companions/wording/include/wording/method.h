@@ -15,6 +15,8 @@ namespace wording {
 
 enum class Method {
     StepByStepElimination,  // the elimination one operation per step
+    Substitution,           // grades 8 and 9: one unknown isolated and put into the other equation
+    Addition,               // grades 8 and 9: the equations scaled and added to cancel an unknown
     Cramer,                 // Cramer's rule alone
     All,                    // the elimination one operation per step, Cramer's rule, the check
 };
