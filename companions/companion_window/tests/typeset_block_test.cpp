@@ -1,5 +1,6 @@
 // The typesetting of the steps' blocks, drawn into images: parentheses as tall as a stacked
-// fraction they hold, and a system's operation beside the system or under it.
+// fraction they hold, a system's operation beside the system or under it, and a sum under a
+// line.
 #include "companion_window/typeset_block.h"
 
 #include <QImage>
@@ -90,6 +91,7 @@ class TestTypesetBlock : public QObject {
 private slots:
     void parenthesesAreAsTallAsWhatTheyHold();
     void operationGoesBesideOrUnder();
+    void sumIsSetUnderALine();
 };
 
 // "(25/7) = 1": the parenthesis, left of the fraction's bar, spans the numerator and the
@@ -138,6 +140,23 @@ void TestTypesetBlock::operationGoesBesideOrUnder() {
     QVERIFY(underRows.bottom >= 0);
     QVERIFY(underRows.top > besideRows.bottom);
     QCOMPARE(rowsWith(under, 0, under.width(), isOperation).top, underRows.top);
+}
+
+// The equations added and, under a line as long as the system is wide, their sum; without the
+// sum no stroke comes near that length.
+void TestTypesetBlock::sumIsSetUnderALine() {
+    const solver::Matrix rows{{mpq_class(1), mpq_class(1), mpq_class(10)},
+                              {mpq_class(1), mpq_class(-1), mpq_class(2)},
+                              {mpq_class(2), mpq_class(0), mpq_class(12)}};
+    wording::SystemBlock sum{
+        wording::systemGrid(rows, solver::notationOfValues(rows)), {}, {}, true};
+    const QImage lined = drawn(sum, companion_window::OperationPlace::Beside);
+    sum.sumBelow = false;
+    const QImage unlined = drawn(sum, companion_window::OperationPlace::Beside);
+    const int line = longestRun(lined).second;
+    QVERIFY2(line > lined.width() * 3 / 4,
+             qPrintable(QStringLiteral("line %1 of %2").arg(line).arg(lined.width())));
+    QVERIFY(longestRun(unlined).second < line / 2);
 }
 
 QTEST_MAIN(TestTypesetBlock)

@@ -61,7 +61,8 @@ WordedStep stepWords(const solver::AddEquations& step, const StepContext&) {
     return {"Some as equações membro a membro; " + unknownName(step.column) + " se cancela:",
             {SystemBlock{systemGrid(rows, wholeNotation(rows.size())),
                          {rows.size() - 1},
-                         symbol(equationLabel(0) + " + " + equationLabel(1))}}};
+                         symbol(equationLabel(0) + " + " + equationLabel(1)),
+                         true}}};
 }
 
 WordedStep stepWords(const solver::SolveForUnknown& step, const StepContext& context) {
