@@ -5,11 +5,18 @@
 #include <utility>
 
 #include "fraction_sum.h"
+#include "two_equations.h"
 
 namespace solver {
 namespace {
 
 constexpr std::size_t Unknowns = 2;
+
+// The unknown the sum removes and each equation's multiplier.
+struct Opposition {
+    std::size_t column;
+    std::vector<mpz_class> multipliers;
+};
 
 Matrix scaled(const Matrix& system, const std::vector<mpz_class>& multipliers) {
     Matrix result = system;
@@ -50,7 +57,7 @@ SubstituteValue substituteValue(const Matrix& system, std::size_t column, std::s
 }
 
 // Two equations each with one unknown of its own: each is solved apart, nothing to add.
-MethodOutcome solveApart(const Matrix& system, std::vector<Step>& steps) {
+void solveApart(const Matrix& system, std::vector<Step>& steps) {
     std::vector<mpq_class> values(Unknowns);
     for (std::size_t row = 0; row < system.size(); ++row) {
         const std::size_t column = system[row][0] != 0 ? 0 : 1;
@@ -58,12 +65,10 @@ MethodOutcome solveApart(const Matrix& system, std::vector<Step>& steps) {
         steps.emplace_back(SolveForUnknown{row, column, system[row][column], system[row][Unknowns],
                                            values[column]});
     }
-    steps.emplace_back(StateSolution{values, {}});
-    return {values, {}};
+    steps.emplace_back(StateSolution{std::move(values), {}});
 }
 
-}  // namespace
-
+// None when no unknown is in both equations.
 std::optional<Opposition> leastOpposition(const Matrix& system) {
     // The fewest equations multiplied, then the smallest multipliers, then a sum whose unknown
     // left has a positive coefficient, then x.
@@ -95,14 +100,17 @@ std::optional<Opposition> leastOpposition(const Matrix& system) {
     return std::move(best->second);
 }
 
-MethodOutcome solveByAddition(const Matrix& given, const NotationMatrix& typed,
-                              std::vector<Step>& steps) {
-    MethodOutcome outcome;
-    const std::optional<Matrix> cleared = beginTwoEquations(given, typed, steps, outcome);
-    if (!cleared) return outcome;
+}  // namespace
+
+void solveByAddition(const Matrix& given, const NotationMatrix& typed, std::vector<Step>& steps) {
+    const std::optional<Matrix> cleared = beginTwoEquations(given, typed, steps);
+    if (!cleared) return;
     const Matrix& system = *cleared;
     const std::optional<Opposition> opposition = leastOpposition(system);
-    if (!opposition) return solveApart(system, steps);
+    if (!opposition) {
+        solveApart(system, steps);
+        return;
+    }
 
     const Matrix opposed = scaled(system, opposition->multipliers);
     if (opposition->multipliers[0] != 1 || opposition->multipliers[1] != 1)
@@ -112,8 +120,11 @@ MethodOutcome solveByAddition(const Matrix& given, const NotationMatrix& typed,
     steps.emplace_back(AddEquations{opposition->column, opposed, sum});
     const std::size_t column = 1 - opposition->column;
     if (sum[column] == 0) {
-        if (sum[Unknowns] != 0) return endWithNoSolution(sum[Unknowns], steps);
-        return endWithInfinitelyMany(system, 0, steps);
+        if (sum[Unknowns] != 0)
+            endWithNoSolution(sum[Unknowns], steps);
+        else
+            endWithInfinitelyMany(system, 0, steps);
+        return;
     }
     std::vector<mpq_class> values(Unknowns);
     values[column] = sum[Unknowns] / sum[column];
@@ -124,8 +135,7 @@ MethodOutcome solveByAddition(const Matrix& given, const NotationMatrix& typed,
     SubstituteValue back = substituteValue(system, opposition->column, column, values[column]);
     values[opposition->column] = back.value;
     steps.emplace_back(std::move(back));
-    steps.emplace_back(StateSolution{values, {}});
-    return {values, {}};
+    steps.emplace_back(StateSolution{std::move(values), {}});
 }
 
 }  // namespace solver

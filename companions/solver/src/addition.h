@@ -3,28 +3,17 @@
 // coefficients (the unknown and the signs that need the fewest and smallest multipliers), the
 // equations added member by member, the equation left solved, and its value put into the
 // equation where the other unknown has the smallest coefficient. Appends the steps, ending with
-// the solution set, and returns the solution they reach.
+// the solution set.
 // Precondition: two equations of two unknowns, `typed` of the same shape.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "solver/trace.h"
 #include "solver/typed_system.h"
-#include "two_equations.h"
 
 namespace solver {
 
-MethodOutcome solveByAddition(const Matrix& given, const NotationMatrix& typed,
-                              std::vector<Step>& steps);
-
-// The unknown the sum removes and each equation's multiplier; none when no unknown is in both
-// equations.
-struct Opposition {
-    std::size_t column;
-    std::vector<mpz_class> multipliers;
-};
-std::optional<Opposition> leastOpposition(const Matrix& system);
+void solveByAddition(const Matrix& given, const NotationMatrix& typed, std::vector<Step>& steps);
 
 }  // namespace solver

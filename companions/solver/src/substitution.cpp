@@ -7,11 +7,18 @@
 
 #include "fraction_sum.h"
 #include "function_arithmetic.h"
+#include "two_equations.h"
 
 namespace solver {
 namespace {
 
 constexpr std::size_t Unknowns = 2;
+
+// The equation and unknown the method isolates.
+struct IsolationChoice {
+    std::size_t row;
+    std::size_t column;
+};
 
 IsolateForSubstitution isolate(const Matrix& system, IsolationChoice choice) {
     const Row& equation = system[choice.row];
@@ -53,8 +60,7 @@ SubstituteExpression substitute(const Matrix& system, std::size_t row,
     return step;
 }
 
-}  // namespace
-
+// Precondition: both equations have unknowns.
 IsolationChoice isolationChoice(const Matrix& system) {
     // Smallest first: an equation with one unknown, then |coefficient|, then 1 before −1, then
     // the first equation and x.
@@ -71,11 +77,12 @@ IsolationChoice isolationChoice(const Matrix& system) {
     return {std::get<3>(*best), std::get<4>(*best)};
 }
 
-MethodOutcome solveBySubstitution(const Matrix& given, const NotationMatrix& typed,
-                                  std::vector<Step>& steps) {
-    MethodOutcome outcome;
-    const std::optional<Matrix> cleared = beginTwoEquations(given, typed, steps, outcome);
-    if (!cleared) return outcome;
+}  // namespace
+
+void solveBySubstitution(const Matrix& given, const NotationMatrix& typed,
+                         std::vector<Step>& steps) {
+    const std::optional<Matrix> cleared = beginTwoEquations(given, typed, steps);
+    if (!cleared) return;
     const Matrix& system = *cleared;
     const IsolationChoice choice = isolationChoice(system);
     IsolateForSubstitution isolated = isolate(system, choice);
@@ -87,8 +94,11 @@ MethodOutcome solveBySubstitution(const Matrix& given, const NotationMatrix& typ
     const std::size_t column = substituted.column;
     steps.emplace_back(std::move(substituted));
     if (!found) {
-        if (constant != 0) return endWithNoSolution(constant, steps);
-        return endWithInfinitelyMany(system, choice.row, steps);
+        if (constant != 0)
+            endWithNoSolution(constant, steps);
+        else
+            endWithInfinitelyMany(system, choice.row, steps);
+        return;
     }
 
     std::vector<mpq_class> values(Unknowns);
@@ -98,8 +108,7 @@ MethodOutcome solveBySubstitution(const Matrix& given, const NotationMatrix& typ
         steps.emplace_back(EvaluateExpression{
             choice.column, expression, column, *found,
             sumOf(nonzero({expression.constant, expression.coefficients[column] * *found}))});
-    steps.emplace_back(StateSolution{values, {}});
-    return {values, {}};
+    steps.emplace_back(StateSolution{std::move(values), {}});
 }
 
 }  // namespace solver

@@ -2,28 +2,18 @@
 // cleared, one unknown isolated in one equation (chosen as a teacher would: an equation with one
 // unknown first, then the smallest coefficient, 1 before −1), its expression put into the other
 // equation, which then has one unknown; its value put back into the expression. Appends the
-// steps, ending with the solution set, and returns the solution they reach.
+// steps, ending with the solution set.
 // Precondition: two equations of two unknowns, `typed` of the same shape.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "solver/trace.h"
 #include "solver/typed_system.h"
-#include "two_equations.h"
 
 namespace solver {
 
-MethodOutcome solveBySubstitution(const Matrix& given, const NotationMatrix& typed,
-                                  std::vector<Step>& steps);
-
-// The equation and unknown the method isolates: `row`, `column`.
-struct IsolationChoice {
-    std::size_t row;
-    std::size_t column;
-};
-// Precondition: both equations have unknowns.
-IsolationChoice isolationChoice(const Matrix& system);
+void solveBySubstitution(const Matrix& given, const NotationMatrix& typed,
+                         std::vector<Step>& steps);
 
 }  // namespace solver

@@ -15,11 +15,6 @@ VariableExpression freeUnknown() {
     return {true, 0, std::vector<mpq_class>(Unknowns)};
 }
 
-MethodOutcome stated(MethodOutcome outcome, std::vector<Step>& steps) {
-    steps.emplace_back(StateSolution{outcome.values, outcome.general});
-    return outcome;
-}
-
 // The equation solved for its first unknown, the other free: as the elimination's general
 // solution has it, so that the set reads the same in every method.
 IsolateUnknown isolateWithFree(const Row& equation, std::size_t row, std::size_t column,
@@ -47,12 +42,12 @@ std::size_t unknownsIn(const Row& equation) {
 }
 
 std::optional<Matrix> beginTwoEquations(const Matrix& given, const NotationMatrix& typed,
-                                        std::vector<Step>& steps, MethodOutcome& outcome) {
+                                        std::vector<Step>& steps) {
     steps.emplace_back(WriteSystem{given});
     for (std::size_t row = 0; row < given.size(); ++row) {
         if (!hasUnknowns(given[row]) && given[row].back() != 0) {
             steps.emplace_back(FalseEquation{row, given[row].back(), true});
-            outcome = stated({}, steps);
+            steps.emplace_back(StateSolution{});
             return std::nullopt;
         }
     }
@@ -67,15 +62,14 @@ std::optional<Matrix> beginTwoEquations(const Matrix& given, const NotationMatri
     steps.emplace_back(std::move(alwaysTrue));
     if (withUnknowns.empty()) {
         steps.emplace_back(InfinitelyManySolutions{0, {0, 1}});
-        outcome = stated({{}, {freeUnknown(), freeUnknown()}}, steps);
+        steps.emplace_back(StateSolution{{}, {freeUnknown(), freeUnknown()}});
     } else {
-        outcome = endWithInfinitelyMany(system, withUnknowns.front(), steps);
+        endWithInfinitelyMany(system, withUnknowns.front(), steps);
     }
     return std::nullopt;
 }
 
-MethodOutcome endWithInfinitelyMany(const Matrix& system, std::size_t row,
-                                    std::vector<Step>& steps) {
+void endWithInfinitelyMany(const Matrix& system, std::size_t row, std::vector<Step>& steps) {
     const Row& equation = system[row];
     const std::size_t column = equation[0] != 0 ? 0 : 1;
     const std::size_t free = 1 - column;
@@ -84,12 +78,12 @@ MethodOutcome endWithInfinitelyMany(const Matrix& system, std::size_t row,
     std::vector<VariableExpression> general(Unknowns, freeUnknown());
     general[column] = isolation.value;
     if (!isIsolated(equation, column)) steps.emplace_back(std::move(isolation));
-    return stated({{}, std::move(general)}, steps);
+    steps.emplace_back(StateSolution{{}, std::move(general)});
 }
 
-MethodOutcome endWithNoSolution(const mpq_class& constant, std::vector<Step>& steps) {
+void endWithNoSolution(const mpq_class& constant, std::vector<Step>& steps) {
     steps.emplace_back(ReachedFalseEquation{constant});
-    return stated({}, steps);
+    steps.emplace_back(StateSolution{});
 }
 
 }  // namespace solver
