@@ -82,14 +82,17 @@ WordedStep stepWords(const solver::SubstituteValue& step, const StepContext& con
         if (j == step.column)
             append(substituted, term(coefficient, j, substituted.empty()));
         else
-            append(substituted,
-                   substitutedTerm(coefficient, solver::Notation::Integer,
-                                   factor(step.knownValue, context.computed), substituted.empty()));
+            // "−0,125 + y", not "(−0,125) + y": a first term with no coefficient needs no
+            // parentheses.
+            append(substituted, substitutedTerm(coefficient, solver::Notation::Integer,
+                                                coefficient == 1 && substituted.empty()
+                                                    ? number(step.knownValue, context.computed)
+                                                    : factor(step.knownValue, context.computed),
+                                                substituted.empty()));
     }
     Equalities lines{{{substituted, number(step.equation[Unknowns])}}};
-    std::vector<Formula> links{sum(step.rest.terms, solver::Notation::Fraction)};
-    for (Formula& link : sumLinks(step.rest, solver::Notation::Fraction))
-        links.push_back(std::move(link));
+    std::vector<Formula> links{sum(step.rest.terms, context.computed)};
+    for (Formula& link : sumLinks(step.rest, context.computed)) links.push_back(std::move(link));
     for (Equality& line : chain(pivotTerm, links).lines) appendNew(lines, std::move(line));
     if (step.equation[step.column] != 1)
         lines.lines.push_back({unknown(step.column), number(step.value, context.computed)});

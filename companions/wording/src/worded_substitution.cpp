@@ -38,8 +38,8 @@ Formula sideWith(const solver::SubstituteExpression& step, const Formula& replac
     return side;
 }
 
-// An expression of an unknown put in as a factor is always in parentheses, "5·(2y)"; a number
-// only where it is negative or a sum.
+// An expression of an unknown put in as a factor is in parentheses, "5·(2y)", unless it is the
+// unknown alone, "5·y"; a number only where it is negative or a sum.
 bool hasUnknown(const Formula& formula) {
     return std::any_of(formula.begin(), formula.end(), [](const Piece& part) {
         return part.kind == Piece::Kind::Unknown || hasUnknown(part.numerator) ||
@@ -49,7 +49,8 @@ bool hasUnknown(const Formula& formula) {
 
 Formula inParentheses(const Formula& replacement) {
     Formula formula = grouped(replacement);
-    if (!hasUnknown(replacement) || formula != replacement) return formula;
+    if (!hasUnknown(replacement) || formula != replacement || replacement.size() == 1)
+        return formula;
     Formula grouping = symbol("(");
     append(grouping, formula);
     append(grouping, symbol(")"));
@@ -97,9 +98,11 @@ WordedStep stepWords(const solver::SubstituteExpression& step, const StepContext
                    unknownName(step.replaced) + ": resolva-a para " + unknownName(step.column) +
                    ":";
     } else {
+        // Where the unknown left has gone too, there is nothing to solve for, only a statement.
+        const bool solvable = step.equation[step.column] != 0 || !step.coefficient.terms.empty();
         sentence = "Na equação " + equationNumber(step.row) + ", substitua " +
                    unknownName(step.replaced) + " por " + plainText(replacement) +
-                   " e resolva a equação em " + unknownName(step.column) + ":";
+                   (solvable ? " e resolva a equação em " + unknownName(step.column) : "") + ":";
         const bool first = step.equation[0] == 0 || step.replaced == 0;
         appendNew(lines, {sideWith(step, substitutedTerm(coefficient, solver::Notation::Integer,
                                                          inParentheses(replacement), first)),
@@ -125,12 +128,10 @@ WordedStep stepWords(const solver::EvaluateExpression& step, const StepContext& 
     append(substituted,
            substitutedTerm(step.expression.coefficients[step.known], solver::Notation::Fraction,
                            factor(step.knownValue, context.computed), substituted.empty()));
-    std::vector<Formula> links{substituted, sum(step.sum.terms, solver::Notation::Fraction)};
-    std::vector<Formula> worked = sumLinks(step.sum, solver::Notation::Fraction);
-    // Written as the other values are: "= 7/2" and then "= 3,5" where the system had decimals.
-    const Formula value = number(step.sum.value, context.computed);
-    if (worked.empty() || value != number(step.sum.value, solver::Notation::Fraction))
-        worked.push_back(value);
+    // The value found is written as the others are: in decimals where the system had them.
+    std::vector<Formula> links{substituted, sum(step.sum.terms, context.computed)};
+    std::vector<Formula> worked = sumLinks(step.sum, context.computed);
+    if (worked.empty()) worked.push_back(number(step.sum.value, context.computed));
     for (Formula& link : worked) links.push_back(std::move(link));
     return {"Substitua " + unknownName(step.known) + " = " +
                 plainText(number(step.knownValue, context.computed)) + " em " +

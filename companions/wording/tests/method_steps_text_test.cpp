@@ -187,6 +187,42 @@ INSTANTIATE_TEST_SUITE_P(Exercises, MethodText,
 6. Sistema possível e determinado (SPD); o conjunto solução é:
      S = {(33/7, −25/7)}
 )"},
+                                         // the values in decimals, as the system was typed
+                                         MethodCase{"AdditionInDecimals",
+                                                    wording::Method::Addition,
+                                                    {{"2,5", "0.5", "1,25"}, {"1", "1", "3"}},
+                                                    R"(Método da adição
+
+1. Escreva o sistema; E₁ e E₂ são as equações, de cima para baixo:
+     2,5x + 0,5y = 1,25
+        x +    y =    3
+
+2. Multiplique a equação 1 por 100 para tirar os decimais:
+     250x + 50y = 125    E₁ ← 100·E₁
+        x +   y =   3
+
+3. Para que y tenha coeficientes opostos nas duas equações, multiplique a equação 2 por −50:
+     250x + 50y =  125
+     −50x − 50y = −150    E₂ ← −50·E₂
+
+4. Some as equações membro a membro; y se cancela:
+     250x + 50y =  125
+     −50x − 50y = −150
+     ─────────────────
+     200x       =  −25    E₁ + E₂
+
+5. Da soma, isole x:
+     200x = −25
+        x = −0,125
+
+6. Na equação 2, substitua x = −0,125 para isolar y:
+     −0,125 + y = 3
+              y = 3 + 0,125
+                = 3,125
+
+7. Sistema possível e determinado (SPD); o conjunto solução é:
+     S = {(−1/8, 25/8)}
+)"},
                                          MethodCase{"AdditionAsTyped",
                                                     wording::Method::Addition,
                                                     {{"1", "1", "10"}, {"1", "-1", "2"}},
