@@ -184,7 +184,7 @@ struct TrueGivenEquation {
     std::size_t row;
 };
 
-// The methods for two equations (substituição, adição) -----------------------------------------
+// The steps of the methods for two equations, substitution and addition, follow.
 
 // Substitution: equation `row` solved for unknown `column`, the other unknown kept as it is:
 // pivot * unknown = rest, unknown = value, both functions of the other unknown.
