@@ -72,6 +72,10 @@ void digitCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK_CAPTURE(readAndSolve, Integers2, Shape::Integer, 2)->Apply(digitCounts);
+// Two equations are solved by substitution and by addition too, on the rationals as typed.
+BENCHMARK_CAPTURE(readAndSolve, Fractions2, Shape::Fraction, 2)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, UnitFractions2, Shape::UnitFraction, 2)->Apply(digitCounts);
+BENCHMARK_CAPTURE(readAndSolve, Decimals2, Shape::Decimal, 2)->Apply(digitCounts);
 BENCHMARK_CAPTURE(readAndSolve, Integers3, Shape::Integer, 3)->Apply(digitCounts);
 BENCHMARK_CAPTURE(readAndSolve, Fractions3, Shape::Fraction, 3)->Apply(digitCounts);
 BENCHMARK_CAPTURE(readAndSolve, UnitFractions3, Shape::UnitFraction, 3)->Apply(digitCounts);

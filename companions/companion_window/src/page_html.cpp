@@ -61,10 +61,10 @@ QString cell(const QString& html, const QString& align = QStringLiteral("left"),
 }
 
 // The cells of one row of a grid.
-QString gridCells(const wording::Grid& grid, std::size_t row) {
+QString gridCells(const wording::Grid& grid, std::size_t row, const QString& extraStyle = {}) {
     QString html;
     for (std::size_t j = 0; j < grid.rows[row].size(); ++j)
-        html += cell(formulaHtml(grid.rows[row][j]), alignment(grid.alignment[j]));
+        html += cell(formulaHtml(grid.rows[row][j]), alignment(grid.alignment[j]), extraStyle);
     return html;
 }
 
@@ -73,7 +73,11 @@ struct BlockHtml {
         QString html = QString::fromUtf8(BlockTable);
         for (std::size_t row = 0; row < block.grid.rows.size(); ++row) {
             const bool operated = !block.changed.empty() && block.changed.front() == row;
-            html += QStringLiteral("<tr>") + gridCells(block.grid, row) +
+            // The sum under a line drawn across the equations' cells.
+            const bool sum = block.sumBelow && row + 1 == block.grid.rows.size();
+            html += QStringLiteral("<tr>") +
+                    gridCells(block.grid, row,
+                              sum ? QStringLiteral("border-top:1px solid black") : QString()) +
                     (operated ? cell(formulaHtml(block.operation), QStringLiteral("left"),
                                      QStringLiteral("padding-left:2em"))
                               : QString()) +

@@ -330,6 +330,15 @@ struct MatrixSetter {
     }
 };
 
+// The line under the equations added, above their sum, in the gap between the rows, snapped to
+// whole device pixels as a fraction's bar is.
+void drawSumRule(const GridLayout& grid, qreal em, QPainter& painter) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal thickness = std::max(1.0, std::round(ratio)) / ratio;
+    const qreal top = std::round((grid.rowTop.back() - em / 8) * ratio) / ratio;
+    painter.fillRect(QRectF(em / 4, top, grid.width, thickness), painter.pen().color());
+}
+
 // Lays out (and, with a painter, draws) one block from its top left corner; returns its size.
 struct BlockSetter {
     const Typesetter& typesetter;
@@ -352,6 +361,7 @@ struct BlockSetter {
                 colours.bar);
         }
         placeGrid(block.grid, grid, typesetter, {em / 4, 0});
+        if (block.sumBelow && grid.rowTop.size() > 1) drawSumRule(grid, em, *painter);
         if (!block.changed.empty()) {
             painter->save();
             painter->setPen(colours.operation);

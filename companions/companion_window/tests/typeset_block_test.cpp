@@ -1,6 +1,6 @@
 // The typesetting of the steps' blocks, drawn into images: parentheses as tall as a stacked
-// fraction they hold, a system's operation beside the system or under it, and a matrix's
-// brackets and bar as tall as its rows, its operations beside theirs.
+// fraction they hold, a system's operation beside the system or under it, a matrix's brackets
+// and bar as tall as its rows, its operations beside theirs, and a sum under a line.
 #include "companion_window/typeset_block.h"
 
 #include <QImage>
@@ -119,6 +119,7 @@ private slots:
     void parenthesesAreAsTallAsWhatTheyHold();
     void operationGoesBesideOrUnder();
     void matrixBracketsAndBarSpanItsRows();
+    void sumIsSetUnderALine();
 };
 
 // "(25/7) = 1": the parenthesis, left of the fraction's bar, spans the numerator and the
@@ -205,6 +206,23 @@ void TestTypesetBlock::matrixBracketsAndBarSpanItsRows() {
     const QImage product = drawn(wording::MatrixBlock{entries, {}, {}, unknowns, constantsColumn},
                                  companion_window::OperationPlace::Beside);
     QCOMPARE(fullHeightStrokes(product).size(), std::size_t{6});
+}
+
+// The equations added and, under a line as long as the system is wide, their sum; without the
+// sum no stroke comes near that length.
+void TestTypesetBlock::sumIsSetUnderALine() {
+    const solver::Matrix rows{{mpq_class(1), mpq_class(1), mpq_class(10)},
+                              {mpq_class(1), mpq_class(-1), mpq_class(2)},
+                              {mpq_class(2), mpq_class(0), mpq_class(12)}};
+    wording::SystemBlock sum{
+        wording::systemGrid(rows, solver::notationOfValues(rows)), {}, {}, true};
+    const QImage lined = drawn(sum, companion_window::OperationPlace::Beside);
+    sum.sumBelow = false;
+    const QImage unlined = drawn(sum, companion_window::OperationPlace::Beside);
+    const int line = longestRun(lined).second;
+    QVERIFY2(line > lined.width() * 3 / 4,
+             qPrintable(QStringLiteral("line %1 of %2").arg(line).arg(lined.width())));
+    QVERIFY(longestRun(unlined).second < line / 2);
 }
 
 QTEST_MAIN(TestTypesetBlock)

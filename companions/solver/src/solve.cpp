@@ -6,11 +6,13 @@
 #include <utility>
 #include <variant>
 
+#include "addition.h"
 #include "back_substitution.h"
 #include "compact_elimination.h"
 #include "cramer.h"
 #include "elimination.h"
 #include "general_solution.h"
+#include "substitution.h"
 #include "verification.h"
 
 namespace solver {
@@ -81,6 +83,10 @@ Solution solveSystem(const TypedSystem& typed) {
     }
     solution.cramer = std::move(cramer.steps);
     solution.compactElimination = compactTrace(typed, solution);
+    if (augmented.size() == 2) {
+        solveBySubstitution(augmented, typed.notation, solution.substitution);
+        solveByAddition(augmented, typed.notation, solution.addition);
+    }
     return solution;
 }
 

@@ -18,6 +18,8 @@ constexpr auto Methods = std::to_array<MethodRow>({
     {Method::StepByStepElimination, "Escalonamento passo a passo", "escalonamento-passo-a-passo",
      false},
     {Method::AugmentedMatrix, "Matriz aumentada", "matriz-aumentada", false},
+    {Method::Substitution, "Substituição", "substituicao", true},
+    {Method::Addition, "Adição", "adicao", true},
     {Method::Cramer, "Regra de Cramer", "cramer", false},
     {Method::All, "Todos", "todos", false},
 });

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* Indent = "     ";
 constexpr const char* BesideSystem = "    ";
+constexpr const char* SumRule = "\u2500";  // box drawing's light horizontal, as a line in text
 
 // "S = {(1, 2)} (SPD)": the line every answer ends with.
 std::string setLine(const Formula& set, solver::SolutionKind kind) {
@@ -86,8 +87,15 @@ std::vector<std::string> gridLines(const Grid& grid, std::string_view separator)
 struct PlainBlock {
     std::vector<std::string> operator()(const SystemBlock& block) const {
         std::vector<std::string> lines = gridLines(block.grid, " ");
+        std::size_t width = 0;
+        for (const std::string& line : lines) width = std::max(width, textWidth(line));
         if (!block.changed.empty())
             lines[block.changed.front()] += BesideSystem + plainText(block.operation);
+        if (block.sumBelow && !lines.empty()) {
+            std::string rule;
+            for (std::size_t k = 0; k < width; ++k) rule += SumRule;
+            lines.insert(lines.end() - 1, rule);
+        }
         return lines;
     }
 

@@ -29,10 +29,15 @@ struct BlockSpeech {
             if (operation.starts_with("equação")) operation.front() = 'E';
             spoken.push_back(std::move(operation));
         }
-        for (std::size_t row = 0; row < block.grid.rows.size(); ++row) {
+        const std::size_t rows = block.grid.rows.size();
+        for (std::size_t row = 0; row < rows; ++row) {
             Formula equation;
             for (const Formula& cell : block.grid.rows[row]) append(equation, cell);
-            spoken.push_back("Equação " + std::to_string(row + 1) + ", " + spokenFormula(equation));
+            // The sum is no equation of the system, and is not numbered as one.
+            const std::string name = block.sumBelow && row + 1 == rows
+                                         ? std::string("Soma")
+                                         : "Equação " + std::to_string(row + 1);
+            spoken.push_back(name + ", " + spokenFormula(equation));
         }
         return sentences(spoken);
     }

@@ -378,6 +378,10 @@ std::vector<WordedSection> wordedSteps(const solver::Solution& solution, Method 
     if (method == Method::StepByStepElimination || method == Method::All)
         sections.push_back(
             section("Método da eliminação (escalonamento)", solution.elimination, context));
+    if (method == Method::Substitution)
+        sections.push_back(section("Método da substituição", solution.substitution, context));
+    if (method == Method::Addition)
+        sections.push_back(section("Método da adição", solution.addition, context));
     if (method == Method::Cramer || method == Method::All)
         sections.push_back(section("Regra de Cramer", solution.cramer, context));
     if (!solution.verification.empty())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,11 +45,32 @@ TEST(Methods, EachPageHasItsSectionsAndTheCheckWhereThereIsASolution) {
               (std::vector<std::string>{"Escalonamento", "Verificação"}));
     EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::AugmentedMatrix)),
               (std::vector<std::string>{"Matriz aumentada", "Verificação"}));
+    EXPECT_EQ(headings(wording::wordedSteps(unique, wording::Method::Substitution)),
+              (std::vector<std::string>{"Método da substituição", "Verificação"}));
     const solver::Solution none = solveTyped({{"1", "1", "1"}, {"1", "1", "2"}});
     EXPECT_EQ(headings(wording::wordedSteps(none, wording::Method::AugmentedMatrix)),
               (std::vector<std::string>{"Matriz aumentada"}));
     EXPECT_EQ(headings(wording::wordedSteps(none, wording::Method::StepByStepElimination)),
               (std::vector<std::string>{"Método da eliminação (escalonamento)"}));
+    EXPECT_EQ(headings(wording::wordedSteps(none, wording::Method::Addition)),
+              (std::vector<std::string>{"Método da adição"}));
+}
+
+// The methods of grades 8 and 9 are offered for two equations only, after the elimination and
+// before Cramer's rule.
+TEST(Methods, SubstitutionAndAdditionOnlyForTwoUnknowns) {
+    const std::vector<wording::Method> two = wording::methodsFor(2);
+    const auto at = [&two](wording::Method method) {
+        return std::find(two.begin(), two.end(), method) - two.begin();
+    };
+    EXPECT_LT(at(wording::Method::StepByStepElimination), at(wording::Method::Substitution));
+    EXPECT_EQ(at(wording::Method::Substitution) + 1, at(wording::Method::Addition));
+    EXPECT_LT(at(wording::Method::Addition), at(wording::Method::Cramer));
+    const std::vector<wording::Method> three = wording::methodsFor(3);
+    for (const wording::Method method : {wording::Method::Substitution, wording::Method::Addition})
+        EXPECT_EQ(std::find(three.begin(), three.end(), method), three.end());
+    EXPECT_EQ(wording::methodName(wording::Method::Substitution), "Substituição");
+    EXPECT_EQ(wording::methodName(wording::Method::Addition), "Adição");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "solver/solve.h"
 #include "test_support/rational_literal.h"
 #include "typed_input.h"
+#include "wording/method.h"
 #include "wording/solution_text.h"
 
 namespace {
@@ -361,8 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Simplifique a equação 2, dividindo-a por 3:",
                      "Simplifique a equação 2, dividindo a por 3."}));
 
-// Every step of systems that reach each kind of step, the check included, is spoken without the
-// board's symbols, which the synthesizer would read wrongly or not at all.
+// Every step of every method for systems that reach each kind of step, the check included, is
+// spoken without the board's symbols, which the synthesizer would read wrongly or not at all.
 TEST(SpokenSteps, LeaveNoSymbolOfTheBoard) {
     constexpr std::array<std::string_view, 18> BoardSymbols{"\u2212", "=", "/", "·", "÷", "←",
                                                             "↔",      "≈", "⁻", "∈", "ℝ", "{",
@@ -377,17 +378,20 @@ TEST(SpokenSteps, LeaveNoSymbolOfTheBoard) {
         {{"1", "2", "3", "6"}, {"0", "0", "0", "0"}, {"2", "4", "6", "12"}},
         {{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}},
         {{"1", "-2", "3"}, {"2", "-4", "6"}},
+        {{"1", "1", "5"}, {"2", "2", "3"}},
         {{"0", "0", "0"}, {"0", "0", "0"}},
         {{"0", "0", "2,5"}, {"1", "", "1"}},
         {{"1", "0", "-3/2500000000"}, {"0", "3000000000", "1"}}};
     for (const auto& system : systems) {
         const solver::Solution solution = solveTyped(system);
         std::vector<std::string> spoken{wording::spokenAnswer(solution)};
-        for (const wording::WordedSection& section : wording::wordedSteps(solution)) {
-            for (const wording::WordedStep& step : section.steps) {
-                spoken.push_back(wording::spokenSentence(step.sentence));
-                for (const wording::Block& block : step.blocks)
-                    spoken.push_back(wording::spokenBlock(block));
+        for (const wording::Method method : wording::methodsFor(system.size())) {
+            for (const wording::WordedSection& section : wording::wordedSteps(solution, method)) {
+                for (const wording::WordedStep& step : section.steps) {
+                    spoken.push_back(wording::spokenSentence(step.sentence));
+                    for (const wording::Block& block : step.blocks)
+                        spoken.push_back(wording::spokenBlock(block));
+                }
             }
         }
         for (const std::string& text : spoken) {

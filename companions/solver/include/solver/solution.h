@@ -30,6 +30,9 @@ struct Solution {
     std::vector<Step> compactElimination;
     std::vector<Step> cramer;        // the determinants; their quotients when not zero
     std::vector<Step> verification;  // each equation with unknowns checked; none without solution
+    // The methods for two equations; empty for three.
+    std::vector<Step> substitution;
+    std::vector<Step> addition;
 };
 
 // The unknowns' names, in column order.

@@ -200,10 +200,107 @@ struct TrueGivenEquation {
     std::size_t row;
 };
 
+// The steps of the methods for two equations, substitution and addition, follow.
+
+// Substitution: equation `row` solved for unknown `column`, the other unknown kept as it is:
+// pivot * unknown = rest, unknown = value, both functions of the other unknown.
+struct IsolateForSubstitution {
+    std::size_t row;
+    std::size_t column;
+    Row equation;
+    VariableExpression rest;
+    VariableExpression value;
+};
+
+// The unknown `replaced` put into equation `row` as the function `replacement` of the unknown
+// `column`, the product expanded (`product`: the coefficient times the replacement) and the terms
+// gathered: the coefficients of `column` on the left, the constants on the right. Where the
+// gathered coefficient is not zero, `value` is the unknown's.
+struct SubstituteExpression {
+    std::size_t row;
+    std::size_t replaced;
+    std::size_t column;
+    Row equation;
+    VariableExpression replacement;
+    VariableExpression product;
+    FractionSum coefficient;
+    FractionSum constant;
+    std::optional<mpq_class> value;
+};
+
+// The value found put into the isolated unknown's expression: `sum` is the expression's constant
+// and its other term with the value in, added.
+struct EvaluateExpression {
+    std::size_t column;
+    VariableExpression expression;
+    std::size_t known;
+    mpq_class knownValue;
+    FractionSum sum;
+};
+
+// Addition: each equation multiplied by an integer so that the unknown `column` has opposite
+// coefficients in the two; a multiplier 1 leaves its equation as it is.
+struct OpposeCoefficients {
+    std::size_t column;
+    std::vector<mpz_class> multipliers;  // one per equation
+    Matrix system;
+};
+
+// The two equations added member by member, which removes the unknown `column`.
+struct AddEquations {
+    std::size_t column;
+    Matrix system;  // the two equations added
+    Row sum;
+};
+
+// An equation with the one unknown `column` left, coefficient * unknown = constant, solved.
+// `row` is the system's equation it is, none for a sum of equations.
+struct SolveForUnknown {
+    std::optional<std::size_t> row;
+    std::size_t column;
+    mpq_class coefficient;
+    mpq_class constant;
+    mpq_class value;
+};
+
+// Equation `row` of the system with unknown `known` given its value, solved for unknown `column`:
+// the rest is the constant and the known term taken to the other side.
+struct SubstituteValue {
+    std::size_t row;
+    std::size_t column;
+    Row equation;
+    std::size_t known;
+    mpq_class knownValue;
+    FractionSum rest;
+    mpq_class value;
+};
+
+// The method reached "0 = constant" with constant not 0: no solution.
+struct ReachedFalseEquation {
+    mpq_class constant;
+};
+
+// Infinitely many solutions: "0 = 0" reached (`remaining` 1, one equation left for two unknowns)
+// or no equation with unknowns at all (`remaining` 0); the unknowns in `columns` are free.
+struct InfinitelyManySolutions {
+    std::size_t remaining;
+    std::vector<std::size_t> columns;
+};
+
+// The solution set and the system's class: one solution (`values`), infinitely many (`general`)
+// or, with both empty, none.
+struct StateSolution {
+    std::vector<mpq_class> values;
+    std::vector<VariableExpression> general;
+};
+
 using Step =
     std::variant<WriteSystem, ClearFractions, DivideEquation, SwapEquations, CombineEquations,
                  FalseEquation, TrueEquations, FreeUnknowns, IsolateUnknown, GeneralSolution,
                  BackSubstitution, Determinant, CramerNotApplicable, CramerQuotients, CheckValues,
-                 CheckGeneralSolution, TrueGivenEquation, ClearColumn>;
+                 CheckGeneralSolution, TrueGivenEquation, ClearColumn, IsolateForSubstitution,
+                 SubstituteExpression, EvaluateExpression, OpposeCoefficients, AddEquations,
+                 SolveForUnknown, SubstituteValue, ReachedFalseEquation, InfinitelyManySolutions,
+                 StateSolution>;
 
 }  // namespace solver

@@ -17,6 +17,8 @@ enum class Method {
     Elimination,            // the elimination a column per step, as textbooks write it
     StepByStepElimination,  // the elimination one operation per step
     AugmentedMatrix,        // the compact elimination on the augmented matrix [A | B]
+    Substitution,           // grades 8 and 9: one unknown isolated and put into the other equation
+    Addition,               // grades 8 and 9: the equations scaled and added to cancel an unknown
     Cramer,                 // Cramer's rule alone
     All,                    // the elimination one operation per step, Cramer's rule, the check
 };

@@ -29,6 +29,8 @@ struct SystemBlock {
     Grid grid;
     std::vector<std::size_t> changed;
     Formula operation;
+    // The last row is the sum of the rows above it, set under a line as on the board.
+    bool sumBelow = false;
 };
 
 // "D = " and the entries between bars.

@@ -27,9 +27,9 @@ void PrintTo(const MethodCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MethodText : public testing::TestWithParam<MethodCase> {};
+class EliminationMethodText : public testing::TestWithParam<MethodCase> {};
 
-TEST_P(MethodText, WritesTheMethodAsOnTheBoard) {
+TEST_P(EliminationMethodText, WritesTheMethodAsOnTheBoard) {
     const std::vector<wording::WordedSection> sections =
         wording::wordedSteps(solveTyped(GetParam().system), GetParam().method);
     ASSERT_FALSE(sections.empty());
@@ -37,7 +37,7 @@ TEST_P(MethodText, WritesTheMethodAsOnTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Exercises, MethodText,
+    Exercises, EliminationMethodText,
     testing::Values(MethodCase{"EliminationTwoUnknowns",
                                wording::Method::Elimination,
                                {{"2", "3", "8"}, {"3", "-1", "1"}},
