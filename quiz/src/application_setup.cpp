@@ -5,7 +5,7 @@
 #include <QResource>
 
 #include "desktop/font_configuration_load.h"
-#include "png_icon.h"
+#include "desktop/png_icon.h"
 #include "quiz/application_title.h"
 #include "quiz/cursor_blink.h"
 #include "quiz_style.h"
@@ -33,7 +33,7 @@ void setUpApplication(QApplication& application,
 // Sizes rendered from icons/quizmara.svg, each in the MAINICON resource. Larger sizes would cost
 // start-up time: Qt decodes every one.
 QIcon mainIcon() {
-    return pngIcon(QStringLiteral(":/icons/%1/quizmara.png"), {16, 24, 32, 48});
+    return desktop::pngIcon(QStringLiteral(":/icons/%1/quizmara.png"), {16, 24, 32, 48});
 }
 
 }  // namespace quiz

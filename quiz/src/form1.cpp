@@ -25,6 +25,7 @@
 #include "quiz/error_display.h"
 #include "quiz/form1_design.h"
 #include "quiz/verdict_box.h"
+#include "when_assistive_technology_asks.h"
 
 namespace quiz {
 namespace {
@@ -159,9 +160,11 @@ void TForm1::buildComponents() {
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i) {
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
     }
-    for (const checking::Problem& problem : checking::ProblemSet) {
-        describeForScreenReaders(problem);
-    }
+    whenAssistiveTechnologyAsks(*this, [this] {
+        for (const checking::Problem& problem : checking::ProblemSet) {
+            describeForScreenReaders(problem);
+        }
+    });
     fitToComponents(*client);
 }
 

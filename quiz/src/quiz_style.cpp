@@ -4,7 +4,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "png_icon.h"
+#include "desktop/png_icon.h"
 
 namespace quiz {
 
@@ -18,7 +18,7 @@ QIcon QuizStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
     const bool rightToLeft =
         widget != nullptr ? widget->isRightToLeft() : QGuiApplication::isRightToLeft();
     // The arrow Qt's styles carry, in the sizes they carry it.
-    return pngIcon(
+    return desktop::pngIcon(
         rightToLeft
             ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
             : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"),

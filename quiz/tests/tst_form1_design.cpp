@@ -35,6 +35,13 @@ bool isPlaced(const Component& component) {
 class Form1DesignTest : public Form1Fixture {
     Q_OBJECT
 
+    // As the platform announces a screen reader before it can ask anything; the form's texts for
+    // it are written then.
+    static void announceScreenReader() {
+        QAccessible::setActive(true);
+        QAccessible::setActive(false);
+    }
+
     QWidget* widget(const Component& component) const {
         return m_form->findChild<QWidget*>(name(component));
     }
@@ -332,6 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, component);
         QFETCH(QString, name);
         QFETCH(QString, descriptionStart);
+        announceScreenReader();
         QWidget* target = m_form->findChild<QWidget*>(component);
         QVERIFY(target != nullptr);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
@@ -342,6 +350,7 @@ private Q_SLOTS:
     }
 
     void screenReaderDescriptionIsTheSpokenQuestion() {
+        announceScreenReader();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
             m_form->findChild<answer_field::AnswerField*>("Edit16"));
         QCOMPARE(accessible->text(QAccessible::Description),

@@ -2,24 +2,19 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <array>
 
 #include "companion_window/system_window.h"
 #include "desktop/application_start.h"
 #include "desktop/font_configuration_load.h"
+#include "desktop/png_icon.h"
 
 namespace companion_window {
 namespace {
 
-// The sizes each program carries in its resources, rendered from its SVG icon.
-constexpr std::array IconSizes{16, 24, 32, 48};
-
+// The sizes each program carries in its resources, rendered from its SVG icon, read as PNG alone:
+// QIcon::addFile would load every image plug-in to guess their format.
 QIcon programIcon() {
-    QIcon icon;
-    for (const int size : IconSizes) {
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return desktop::pngIcon(QStringLiteral(":/icons/%1.png"), {16, 24, 32, 48});
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <initializer_list>
 
-namespace quiz {
+namespace desktop {
 
 // An icon from the PNG files `nameForSize` names for each size (its %1).
 QIcon pngIcon(const QString& nameForSize, std::initializer_list<int> sizes);
 
-}  // namespace quiz
+}  // namespace desktop

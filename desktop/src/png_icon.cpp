@@ -1,9 +1,9 @@
-#include "png_icon.h"
+#include "desktop/png_icon.h"
 
 #include <QImageReader>
 #include <QPixmap>
 
-namespace quiz {
+namespace desktop {
 
 QIcon pngIcon(const QString& nameForSize, std::initializer_list<int> sizes) {
     QIcon icon;
@@ -15,4 +15,4 @@ QIcon pngIcon(const QString& nameForSize, std::initializer_list<int> sizes) {
     return icon;
 }
 
-}  // namespace quiz
+}  // namespace desktop
