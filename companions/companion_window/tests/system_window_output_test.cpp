@@ -138,7 +138,8 @@ void TestSystemWindowOutput::init() {
 
 Solved TestSystemWindowOutput::solved(const QStringList& texts, std::size_t unknowns) {
     auto window = std::make_unique<companion_window::SystemWindow>(unknowns);
-    if (!shownActive(*window)) return {};
+    // The page of every section, which the expected texts are worded by.
+    if (!shownActive(*window) || !chooseMethod(*window, QStringLiteral("Todos"))) return {};
     typeSystem(fieldsOf(*window, unknowns), texts);
     QTest::keyClick(fieldsOf(*window, unknowns).front(), Qt::Key_Return);
     return {std::move(window), solver::solveSystem(typedSystem(texts, unknowns))};
