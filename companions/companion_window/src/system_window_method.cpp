@@ -51,6 +51,11 @@ void SystemWindow::createMethodChooser(QLayout* buttons) {
     buttons->addWidget(label);
     buttons->addWidget(m_method);
     connect(m_method, &QComboBox::currentIndexChanged, this, &SystemWindow::methodChosen);
+    // Orca finds a Qt combo box's value in no interface it reads, and says the description after
+    // the label: "Método, caixa de combinação, Todos".
+    const auto describe = [this] { m_method->setAccessibleDescription(m_method->currentText()); };
+    describe();
+    connect(m_method, &QComboBox::currentIndexChanged, this, describe);
 }
 
 wording::Method SystemWindow::chosenMethod() const {

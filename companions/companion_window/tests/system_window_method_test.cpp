@@ -112,6 +112,9 @@ void TestSystemWindowMethod::chooserOffersTheMethodsInTheirOrder() {
             QAccessible::queryAccessibleInterface(chooser)->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Método"));
+        // Where Orca reads the value.
+        QCOMPARE(QAccessible::queryAccessibleInterface(chooser)->text(QAccessible::Description),
+                 chooser->currentText());
         auto* copy = window.findChild<QPushButton*>(QStringLiteral("CopyButton"));
         QCOMPARE(copy->nextInFocusChain(), chooser);
         QCOMPARE(chooser->y(), copy->y());
@@ -183,6 +186,8 @@ void TestSystemWindowMethod::choosingRewordsThePageShown() {
     QCOMPARE(down->value(), 0);
     QVERIFY(chooser->hasFocus());
     QCOMPARE(said(window), QStringLiteral("Método, Regra de Cramer"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(chooser)->text(QAccessible::Description),
+             Cramer);
 
     const QString plain = copied(window);
     QVERIFY(plain.startsWith(answer + QStringLiteral("\n\nRegra de Cramer\n")));
