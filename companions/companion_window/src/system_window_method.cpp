@@ -35,13 +35,15 @@ QString keyOf(wording::Method method) {
 
 }  // namespace
 
-// Only the methods' names are made here; the list that drops down is made when it first opens.
+// In the buttons' row, which stays in sight when the form folds.
 void SystemWindow::createMethodChooser(QLayout* buttons) {
     m_method = new QComboBox(m_content);
     m_method->setObjectName(QStringLiteral("MethodChooser"));
-    // Where a screen reader takes the name from the label, as Orca does, the value is the name.
+    // Its name where Qt gives screen readers one; on Linux Qt names a combo box by its value, and
+    // the label, its buddy, names it.
     m_method->setAccessibleName(QStringLiteral("Método"));
-    m_method->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its longest name, measured when it first shows: the adjusting policy that does it
+    // at once also makes the drop-down list, which the start-up need not.
     for (const wording::Method method : wording::methodsFor(m_unknowns))
         m_method->addItem(toQString(std::string(wording::methodName(method))), keyOf(method));
     auto* label = new QLabel(QStringLiteral("&Método:"), m_content);
