@@ -100,6 +100,7 @@ private:
     // The parts written larger than the window's font.
     enum class FontRole { Heading, Equation, Unknown };
 
+    // The rows of fields, one per equation (system_window_fields.cpp).
     QGridLayout* createEquationRows();
     QLineEdit* createField(std::size_t equation, std::size_t column);
     // Sets each larger part's font from the window's.
