@@ -1,10 +1,11 @@
 // Writes Bivalo's or Trivalo's window as a Qt Designer form, for the start-up benchmark's peer
 // that builds the same window the conventional way. The form is taken from the real window, laid
-// out offscreen: the page that scrolls, and on it each label, field and button with its place,
-// text and font (in whole points, as a .ui file has them); the answer and the steps, empty at the
-// start, as an empty label and an empty widget.
+// out offscreen: the page that scrolls, and on it each label, field, button and combo box with its
+// place, text (a combo box's items) and font (in whole points, as a .ui file has them); the answer
+// and the steps, empty at the start, as an empty label and an empty widget.
 // Usage: write_companion_ui UNKNOWNS OUTPUT.ui
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ QString kindOf(const QWidget& widget) {
     if (qobject_cast<const QLabel*>(&widget)) return QStringLiteral("QLabel");
     if (qobject_cast<const QLineEdit*>(&widget)) return QStringLiteral("QLineEdit");
     if (qobject_cast<const QPushButton*>(&widget)) return QStringLiteral("QPushButton");
+    if (qobject_cast<const QComboBox*>(&widget)) return QStringLiteral("QComboBox");
     // The answer shows text that wraps; the steps are drawn by a widget of their own.
     if (widget.objectName() == QStringLiteral("AnswerText")) return QStringLiteral("QLabel");
     return QStringLiteral("QWidget");
@@ -80,6 +82,13 @@ void writePart(QXmlStreamWriter& xml, const QWidget& widget) {
         writeProperty(xml, QStringLiteral("toolTip"), QStringLiteral("string"), button->toolTip());
         writeProperty(xml, QStringLiteral("enabled"), QStringLiteral("bool"),
                       button->isEnabled() ? QStringLiteral("true") : QStringLiteral("false"));
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        for (int index = 0; index < combo->count(); ++index) {
+            xml.writeStartElement(QStringLiteral("item"));
+            writeProperty(xml, QStringLiteral("text"), QStringLiteral("string"),
+                          combo->itemText(index));
+            xml.writeEndElement();
+        }
     }
     xml.writeEndElement();
 }

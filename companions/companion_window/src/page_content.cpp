@@ -3,18 +3,21 @@
 #include <utility>
 
 #include "wording/lines_text.h"
+#include "wording/method.h"
 
 namespace companion_window {
 
 std::vector<wording::WordedSection> chosenSections(const PageContent& content) {
-    std::vector<wording::WordedSection> sections = wording::wordedSteps(content.solution);
+    std::vector<wording::WordedSection> sections =
+        wording::wordedSteps(content.solution, content.method);
     if (!content.section) return sections;
     if (*content.section >= sections.size()) return {};
     return {std::move(sections[*content.section])};
 }
 
 std::optional<LinesPart> chosenLines(const PageContent& content) {
-    if (content.section && *content.section < wording::wordedSteps(content.solution).size())
+    if (content.section &&
+        *content.section < wording::wordedSteps(content.solution, content.method).size())
         return std::nullopt;
     return linesPart(content);
 }

@@ -11,7 +11,7 @@
 
 namespace companion_window {
 
-// The sections chosen: all, or the one of `content.section`.
+// The sections chosen, worded by `content.method`: all, or the one of `content.section`.
 std::vector<wording::WordedSection> chosenSections(const PageContent& content);
 // The picture's part, for two equations, where it is chosen.
 std::optional<LinesPart> chosenLines(const PageContent& content);

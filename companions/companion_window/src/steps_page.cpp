@@ -172,9 +172,10 @@ std::optional<std::size_t> StepsPage::itemAt(QPoint point) const {
     return std::nullopt;
 }
 
-std::optional<std::size_t> StepsPage::sectionHeading(std::size_t section) const {
-    if (section >= m_sectionHeadings.size()) return std::nullopt;
-    return m_sectionHeadings[section];
+std::optional<std::size_t> StepsPage::sectionHeading(wording::SectionKind kind) const {
+    for (std::size_t section = 0; section < m_sectionHeadings.size(); ++section)
+        if (m_sections[section].kind == kind) return m_sectionHeadings[section];
+    return std::nullopt;
 }
 
 QString StepsPage::plainText(std::size_t item) const {

@@ -69,9 +69,9 @@ public:
     QRect rect(std::size_t item) const { return m_items[item].rect; }
     // The index of the item at `point`, if any.
     std::optional<std::size_t> itemAt(QPoint point) const;
-    // The heading of the section `section` of the steps (0 the elimination), and that of the
-    // lines' part; none where the page has no such part.
-    std::optional<std::size_t> sectionHeading(std::size_t section) const;
+    // The heading of the first section of the steps of `kind`, and that of the lines' part; none
+    // where the page has no such part.
+    std::optional<std::size_t> sectionHeading(wording::SectionKind kind) const;
     std::optional<std::size_t> linesHeading() const { return m_linesHeading; }
     // The lines' part beside the steps, as last laid out.
     bool linesBeside() const { return m_sideStart < m_items.size(); }

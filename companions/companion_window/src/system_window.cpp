@@ -1,6 +1,7 @@
 #include "companion_window/system_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -18,16 +19,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "coefficient_field.h"
 #include "companion_window/paragraph_label.h"
 #include "companion_window/wrapped_text.h"
 #include "desktop/qt_text.h"
@@ -35,14 +33,12 @@
 #include "field_focus_frame.h"
 #include "field_names.h"
 #include "folded_system_button.h"
-#include "length_guard.h"
 #include "notice_label.h"
 #include "page_zoom.h"
 #include "reader/coefficient_parser.h"
 #include "solver/solve.h"
 #include "steps_view.h"
 #include "window_accessible.h"
-#include "wording/lines_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
 #include "wording/worded_steps.h"
@@ -62,8 +58,6 @@ constexpr std::array<Program, 2> Programs{{
     {2, "Bivalo", "Sistema de duas equações com duas incógnitas"},
     {3, "Trivalo", "Sistema de três equações com três incógnitas"},
 }};
-
-constexpr std::array<std::string_view, 3> ColumnSuffixes{"X", "Y", "Z"};
 
 constexpr const char* Hint =
     "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
@@ -106,13 +100,6 @@ const Program& programFor(std::size_t unknowns) {
     throw std::invalid_argument("bivalo and trivalo solve systems of two or three unknowns");
 }
 
-QLabel* label(const QString& objectName, const QString& text, QWidget* parent) {
-    auto* created = new QLabel(text, parent);
-    created->setObjectName(objectName);
-    created->setAlignment(Qt::AlignCenter);
-    return created;
-}
-
 QLabel* paragraph(const QString& objectName, const QString& text, QWidget* parent) {
     auto* created = new ParagraphLabel(text, parent);
     created->setObjectName(objectName);
@@ -145,8 +132,8 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     m_scaledParts.push_back({heading, FontRole::Heading});
     QLabel* hint = paragraph(QStringLiteral("HintLabel"), QString::fromUtf8(Hint), m_content);
     hint->setAccessibleName(QString::fromUtf8(SpokenHint));
-    QLabel* stepsCaption = label(QStringLiteral("StepsCaption"),
-                                 QStringLiteral("Resolução passo a passo:"), m_content);
+    auto* stepsCaption = new QLabel(QStringLiteral("Resolução passo a passo:"), m_content);
+    stepsCaption->setObjectName(QStringLiteral("StepsCaption"));
     stepsCaption->setAlignment(Qt::AlignLeft);
     stepsCaption->setAccessibleName(QStringLiteral("Resolução passo a passo"));
     m_formParts = {heading, hint};
@@ -170,6 +157,7 @@ SystemWindow::SystemWindow(std::size_t unknowns, QWidget* parent)
     setTabOrder(m_folded, m_solveButton);
     setTabOrder(m_solveButton, m_clearButton);
     setTabOrder(m_clearButton, m_copyButton);
+    setTabOrder(m_copyButton, m_method);
     auto* frame = new QVBoxLayout(this);
     // The parts keep a window's margins around them; the area they scroll in has none.
     layout->setContentsMargins(frame->contentsMargins());
@@ -232,57 +220,6 @@ void SystemWindow::fitToScreen() {
     setMaximumWidth(whole ? QWIDGETSIZE_MAX : room.width());
 }
 
-QGridLayout* SystemWindow::createEquationRows() {
-    auto* grid = new QGridLayout;
-    for (std::size_t equation = 0; equation < m_unknowns; ++equation) {
-        const int row = static_cast<int>(equation);
-        const QString number = QString::number(equation + 1);
-        QLabel* equationName = label("Equation" + number + "Number", "E" + number, m_content);
-        m_formParts.push_back(equationName);
-        grid->addWidget(equationName, row, 0);
-        for (std::size_t column = 0; column <= m_unknowns; ++column) {
-            QLineEdit* field = createField(equation, column);
-            m_scaledParts.push_back({field, FontRole::Equation});
-            m_formParts.push_back(field);
-            const int gridColumn = 1 + 3 * static_cast<int>(column);
-            grid->addWidget(field, row, gridColumn);
-            if (column == m_unknowns) continue;
-            const QString name = field->objectName();
-            QLabel* letter =
-                label(name + "Letter", QString::fromUtf8(solver::UnknownNames[column]), m_content);
-            m_scaledParts.push_back({letter, FontRole::Unknown});
-            m_formParts.push_back(letter);
-            grid->addWidget(letter, row, gridColumn + 1);
-            QLabel* sign =
-                label(name + "Operator", column + 1 == m_unknowns ? "=" : "+", m_content);
-            m_scaledParts.push_back({sign, FontRole::Equation});
-            m_formParts.push_back(sign);
-            grid->addWidget(sign, row, gridColumn + 2);
-        }
-    }
-    grid->setColumnStretch(grid->columnCount(), 1);
-    return grid;
-}
-
-QLineEdit* SystemWindow::createField(std::size_t equation, std::size_t column) {
-    auto* field = new CoefficientField(m_content);
-    const QString place = column == m_unknowns ? QStringLiteral("Constant")
-                                               : QString::fromUtf8(ColumnSuffixes[column]);
-    field->setObjectName(QStringLiteral("Equation%1").arg(equation + 1) + place);
-    field->setAccessibleName(toQString(fieldName(equation, column, m_unknowns)));
-    field->setAlignment(Qt::AlignRight);
-    // A paste is never cut, as at QLineEdit's default of 32767 characters, so no other system is
-    // solved in its place: what is too long is refused whole, naming the field.
-    field->setMaxLength(std::numeric_limits<int>::max());
-    field->setValidator(new LengthGuard(
-        [this, field](const QString& reason) { showFieldError(field, reason); }, field));
-    connect(field, &QLineEdit::returnPressed, this, &SystemWindow::solve);
-    connect(field, &QLineEdit::textEdited, this, [this, field] { markField(field, QString()); });
-    m_fields.push_back(field);
-    field->describe(fieldDescription(field, QString()));
-    return field;
-}
-
 QLayout* SystemWindow::createButtons() {
     m_solveButton = new QPushButton(QStringLiteral("Resolver"), m_content);
     m_solveButton->setObjectName(QStringLiteral("SolveButton"));
@@ -304,6 +241,7 @@ QLayout* SystemWindow::createButtons() {
         button->installEventFilter(enterPresses);
         buttons->addWidget(button);
     }
+    createMethodChooser(buttons);
     buttons->addStretch(1);
     return buttons;
 }
@@ -410,24 +348,12 @@ void SystemWindow::solve() {
 }
 
 void SystemWindow::showSolution(const solver::TypedSystem& system) {
-    const solver::Solution solution = solver::solveSystem(system);
+    m_solved = PageContent{system, solver::solveSystem(system), std::nullopt};
+    const solver::Solution& solution = m_solved->solution;
     m_error->dismiss();
-    const QString answer = toQString(wording::answerText(solution));
-    showAnswer(answer, toQString(wording::spokenAnswer(solution)));
-    std::vector<wording::WordedSection> steps = wording::wordedSteps(solution);
-    m_stepsText = toQString(wording::stepsText(steps));
-    std::optional<LinesPart> lines;
-    if (m_unknowns == 2) {
-        const solver::Matrix& values = system.values;
-        lines = LinesPart{toQString(wording::linesSentence(values, solution)),
-                          toQString(wording::spokenLinesSentence(values, solution)),
-                          toQString(wording::spokenLinesPicture(values, solution)),
-                          LinesPicture(values, solution)};
-        m_stepsText += QLatin1Char('\n') + toQString(wording::linesText(values, solution));
-    }
-    m_plainText = answer + QStringLiteral("\n\n") + m_stepsText;
-    m_steps->showSteps(std::move(steps), std::move(lines));
-    m_solved = PageContent{system, solution, std::nullopt};
+    showAnswer(toQString(wording::answerText(solution)),
+               toQString(wording::spokenAnswer(solution)));
+    showPage();
     m_copyButton->setEnabled(true);
     foldForm(system);
     enableOutput(true);

@@ -1,5 +1,5 @@
 // For a projector: the window as it was last left, the form folded once solved, the keys to each
-// section.
+// section by what it is.
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -34,9 +34,12 @@ constexpr const char* ZoomKey = "window/zoom";
 // What Alt+1, Alt+2, ... reach, as a notification names one the page lacks.
 constexpr auto SectionNames = std::to_array<const char*>(
     {"resposta", "escalonamento", "regra de Cramer", "verificação", "gráfico"});
-// The sections of the steps Alt+2 to Alt+4 reach, in the order wordedSteps gives them; Alt+5
+// The kinds of the sections Alt+2 to Alt+4 reach, whatever the method and the order of its
+// sections: Alt+2 the method's own working, whether an escalonamento or a substituição; Alt+5
 // the lines' part.
 constexpr std::size_t FirstStepsKey = 2;
+constexpr auto StepsKeys = std::to_array<wording::SectionKind>(
+    {wording::SectionKind::Working, wording::SectionKind::Cramer, wording::SectionKind::Check});
 constexpr std::size_t LinesKey = 5;
 
 // The system in one line, "E₁: 2x + 3y = 8    E₂: x − y = −1", as the folded form shows it, and
@@ -76,6 +79,7 @@ void SystemWindow::showAsLastLeft() {
     if (!restoreGeometry(kept.value(GeometryKey).toByteArray()))
         setWindowState(Qt::WindowMaximized);
     m_zoom->setFactor(kept.value(ZoomKey, 1.0).toDouble());
+    restoreMethod(kept);
     fitToScreen();
     m_keptOnClose = true;
     show();
@@ -86,6 +90,7 @@ void SystemWindow::closeEvent(QCloseEvent* event) {
         QSettings kept(QStringLiteral("Quizmara"), windowTitle());
         kept.setValue(GeometryKey, saveGeometry());
         kept.setValue(ZoomKey, m_zoom->factor());
+        keepMethod(kept);
     }
     QWidget::closeEvent(event);
 }
@@ -115,7 +120,7 @@ void SystemWindow::reachSection(std::size_t key) {
     }
     const StepsPage& page = m_steps->page();
     const std::optional<std::size_t> heading =
-        key == LinesKey ? page.linesHeading() : page.sectionHeading(key - FirstStepsKey);
+        key == LinesKey ? page.linesHeading() : page.sectionHeading(StepsKeys[key - FirstStepsKey]);
     if (!heading) {
         m_status->say(QStringLiteral("Esta resolução não tem %1")
                           .arg(QString::fromUtf8(SectionNames[key - 1])));

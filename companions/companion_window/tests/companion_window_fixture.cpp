@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +56,14 @@ void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts) {
         fields[i]->clear();
         QTest::keyClicks(fields[i], texts.value(i));
     }
+}
+
+bool chooseMethod(const QWidget& window, const QString& name) {
+    auto* chooser = window.findChild<QComboBox*>(QStringLiteral("MethodChooser"));
+    const int index = chooser ? chooser->findText(name) : -1;
+    if (index < 0) return false;
+    chooser->setCurrentIndex(index);
+    return true;
 }
 
 QScrollArea* pageOf(const QWidget& window) {

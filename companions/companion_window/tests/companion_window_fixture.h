@@ -29,6 +29,9 @@ namespace companion_window_fixture {
 QList<QLineEdit*> fieldsOf(const QWidget& window, std::size_t unknowns);
 // Each field emptied, then the text typed into it; a field past the texts stays empty.
 void typeSystem(const QList<QLineEdit*>& fields, const QStringList& texts);
+// Chooses the method of that name ("Todos", "Regra de Cramer") in the window's chooser, as a
+// click on it does; false where the chooser offers none by that name.
+[[nodiscard]] bool chooseMethod(const QWidget& window, const QString& name);
 
 QScrollArea* pageOf(const QWidget& window);
 // What of the page is in sight, in global coordinates.

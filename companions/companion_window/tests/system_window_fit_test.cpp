@@ -2,8 +2,10 @@
 // 30, 300 and 3,000 digits, Enter solves and the window, frame included, stays where it was and
 // inside the screen's available area. Logs how long the answer took from the key press. The
 // window is one page in one scroll area, whose steps take the whole window as it scrolls down to
-// them. In a large font the window stays inside the screen too, and its parts scroll.
+// them. In a large font the window stays inside the screen too, and its parts scroll. Once solved,
+// the method chooser is whole in sight beside the buttons.
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,8 @@ private slots:
     void oneScrollAreaGivesTheStepsTheWindow_data();
     void oneScrollAreaGivesTheStepsTheWindow();
     void largeFontScrollsInsideTheScreen();
+    void methodChooserInSightOnceSolved_data();
+    void methodChooserInSightOnceSolved();
 };
 
 // The first solve after start also loads the fonts of the steps; it is logged on its own, and
@@ -194,6 +198,33 @@ void TestSystemWindowFit::largeFontScrollsInsideTheScreen() {
     QCOMPARE(QApplication::focusWidget(), fields.back());
     QTRY_VERIFY(inSight(fields.back()));
     QVERIFY(available.contains(window.frameGeometry()));
+}
+
+void TestSystemWindowFit::methodChooserInSightOnceSolved_data() {
+    oneScrollAreaGivesTheStepsTheWindow_data();
+}
+
+// The form folded, a teacher changes the method on the board without scrolling: the chooser is
+// whole in sight, as wide as its longest method's name, and the page needs no scrolling sideways.
+void TestSystemWindowFit::methodChooserInSightOnceSolved() {
+    QFETCH(int, unknowns);
+    companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
+    QVERIFY(placedByTheWindowManager(window));
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QVERIFY(!answerOf(window).isEmpty());
+    const auto* chooser = window.findChild<QComboBox*>("MethodChooser");
+    const auto shown = [chooser] {
+        return QRect(chooser->mapToGlobal(QPoint(0, 0)), chooser->size());
+    };
+    QTRY_VERIFY2(sightOf(window).contains(shown()), "the chooser is not whole in sight");
+    QVERIFY(chooser->width() >= chooser->sizeHint().width());
+    QCOMPARE(window.findChild<QScrollArea*>("Page")->horizontalScrollBar()->maximum(), 0);
+    qInfo("%s at scale %s: the chooser %d px wide, its right edge %d px from the sight's",
+          QTest::currentDataTag(), qgetenv("QT_SCALE_FACTOR").constData(), chooser->width(),
+          sightOf(window).right() - shown().right());
 }
 
 QTEST_MAIN(TestSystemWindowFit)

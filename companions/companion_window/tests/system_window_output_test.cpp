@@ -22,6 +22,7 @@
 #include "companion_window_fixture.h"
 #include "solver/solve.h"
 #include "wording/lines_text.h"
+#include "wording/method.h"
 #include "wording/solution_text.h"
 #include "wording/worded_steps.h"
 
@@ -122,6 +123,7 @@ private slots:
     void pdfFromTheKeyboard_data();
     void pdfFromTheKeyboard();
     void sectionWhereTheKeyboardIs();
+    void pdfFollowsTheMethodShown();
     void printedToAFile();
     void copiedAsHtmlBesideThePlainText_data();
     void copiedAsHtmlBesideThePlainText();
@@ -138,7 +140,8 @@ void TestSystemWindowOutput::init() {
 
 Solved TestSystemWindowOutput::solved(const QStringList& texts, std::size_t unknowns) {
     auto window = std::make_unique<companion_window::SystemWindow>(unknowns);
-    if (!shownActive(*window)) return {};
+    // The page of every section, which the expected texts are worded by.
+    if (!shownActive(*window) || !chooseMethod(*window, QStringLiteral("Todos"))) return {};
     typeSystem(fieldsOf(*window, unknowns), texts);
     QTest::keyClick(fieldsOf(*window, unknowns).front(), Qt::Key_Return);
     return {std::move(window), solver::solveSystem(typedSystem(texts, unknowns))};
@@ -216,6 +219,28 @@ void TestSystemWindowOutput::sectionWhereTheKeyboardIs() {
         QVERIFY(text.contains(squeezed(QString::fromStdString(step.sentence))));
     QVERIFY(!text.contains(squeezed(QString::fromStdString(sections.back().heading))));
     QVERIFY(!text.contains(squeezed(QString::fromUtf8(wording::LinesHeading))));
+}
+
+// Another method chosen after solving, the PDF is of the page as it now shows: Cramer's rule
+// alone, and no elimination.
+void TestSystemWindowOutput::pdfFollowsTheMethodShown() {
+    const Solved page = solved(TwoEquations, 2);
+    QVERIFY(page.window);
+    QVERIFY(chooseMethod(*page.window, QStringLiteral("Regra de Cramer")));
+    const QString path = m_folder.filePath(QStringLiteral("cramer.pdf"));
+    answerFileDialogWith(path);
+    QTest::keyClick(page.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(QFileInfo(path).size() > 0);
+    const QString text = squeezed(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    for (const wording::WordedSection& section :
+         wording::wordedSteps(page.solution, wording::Method::Cramer)) {
+        QVERIFY2(text.contains(squeezed(QString::fromStdString(section.heading))),
+                 section.heading.c_str());
+        for (const wording::WordedStep& step : section.steps)
+            QVERIFY2(text.contains(squeezed(QString::fromStdString(step.sentence))),
+                     step.sentence.c_str());
+    }
+    QVERIFY(!text.contains(squeezed(QStringLiteral("Método da eliminação"))));
 }
 
 // Ctrl+P, and in the print dialog a file to print to: the page printed whole.

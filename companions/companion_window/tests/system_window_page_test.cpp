@@ -333,6 +333,8 @@ void TestSystemWindowPage::columnsAlign() {
     QFETCH(QString, name);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
     QVERIFY(shownExposed(window));
+    // The page with both the system and the determinants.
+    QVERIFY(chooseMethod(window, QStringLiteral("Todos")));
     const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
     typeSystem(fields, texts);
     QTest::keyClick(fields.front(), Qt::Key_Return);

@@ -240,6 +240,7 @@ void TestSystemWindowProjector::keysReachEachSection() {
     companion_window::SystemWindow window(2);
     window.resize(760, 600);
     QVERIFY(shownActive(window));
+    QVERIFY(chooseMethod(window, QStringLiteral("Todos")));
     solveBivalo(window);
     const struct {
         Qt::Key key;

@@ -109,6 +109,7 @@ void TestSystemWindowSolving::solvesOnEnter() {
     QFETCH(QString, answer);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
     const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
+    QVERIFY(chooseMethod(window, QStringLiteral("Todos")));
     typeSystem(fields, texts);
     QVERIFY(answerOf(window).isEmpty());
 
@@ -156,6 +157,7 @@ void TestSystemWindowSolving::solvesOnEnter() {
 // Decimals are written in the steps, copied and spoken as the student typed them.
 void TestSystemWindowSolving::typedFormReachesTheSteps() {
     companion_window::SystemWindow window(2);
+    QVERIFY(chooseMethod(window, QStringLiteral("Todos")));
     const QList<QLineEdit*> fields = fieldsOf(window, 2);
     typeSystem(fields, {"2,5", "0.5", "1,25", "1", "1", "3"});
     QTest::keyClick(fields.front(), Qt::Key_Return);
@@ -184,6 +186,7 @@ void TestSystemWindowSolving::copiedStepsWorkItOut() {
     QFETCH(QStringList, texts);
     QFETCH(QString, lines);
     companion_window::SystemWindow window(2);
+    QVERIFY(chooseMethod(window, QStringLiteral("Todos")));
     const QList<QLineEdit*> fields = fieldsOf(window, 2);
     typeSystem(fields, texts);
     QTest::keyClick(fields.front(), Qt::Key_Return);

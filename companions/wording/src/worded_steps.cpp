@@ -282,8 +282,8 @@ struct Words {
 };
 
 WordedSection section(std::string heading, const std::vector<solver::Step>& steps,
-                      const StepContext& context) {
-    WordedSection worded{std::move(heading), {}};
+                      const StepContext& context, SectionKind kind = SectionKind::Working) {
+    WordedSection worded{std::move(heading), {}, kind};
     for (const solver::Step& step : steps) worded.steps.push_back(std::visit(Words{context}, step));
     return worded;
 }
@@ -383,9 +383,11 @@ std::vector<WordedSection> wordedSteps(const solver::Solution& solution, Method 
     if (method == Method::Addition)
         sections.push_back(section("Método da adição", solution.addition, context));
     if (method == Method::Cramer || method == Method::All)
-        sections.push_back(section("Regra de Cramer", solution.cramer, context));
+        sections.push_back(
+            section("Regra de Cramer", solution.cramer, context, SectionKind::Cramer));
     if (!solution.verification.empty())
-        sections.push_back(section("Verificação", solution.verification, context));
+        sections.push_back(
+            section("Verificação", solution.verification, context, SectionKind::Check));
     return sections;
 }
 

@@ -73,4 +73,27 @@ TEST(Methods, SubstitutionAndAdditionOnlyForTwoUnknowns) {
     EXPECT_EQ(wording::methodName(wording::Method::Addition), "Adição");
 }
 
+// A key reaches a section by its kind, so every method's page must tell its sections apart: the
+// check last and alone of its kind, Cramer's rule by its heading, the rest the method's own.
+TEST(Methods, EachSectionIsOfItsKind) {
+    const solver::Solution unique = solveTyped({{"2", "3", "8"}, {"1", "-1", "-1"}});
+    for (const wording::Method method : wording::methodsFor(2)) {
+        SCOPED_TRACE(std::string(wording::methodKey(method)));
+        const std::vector<wording::WordedSection> sections = wording::wordedSteps(unique, method);
+        ASSERT_FALSE(sections.empty());
+        EXPECT_EQ(sections.back().kind, wording::SectionKind::Check);
+        for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
+            EXPECT_EQ(sections[i].kind, sections[i].heading == "Regra de Cramer"
+                                            ? wording::SectionKind::Cramer
+                                            : wording::SectionKind::Working)
+                << sections[i].heading;
+        }
+    }
+    const std::vector<wording::WordedSection> all =
+        wording::wordedSteps(unique, wording::Method::All);
+    ASSERT_EQ(all.size(), 3U);
+    EXPECT_EQ(all[0].kind, wording::SectionKind::Working);
+    EXPECT_EQ(all[1].kind, wording::SectionKind::Cramer);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "solver/solution.h"
 #include "solver/typed_system.h"
+#include "wording/method.h"
 
 class QPagedPaintDevice;
 
@@ -21,9 +22,11 @@ namespace companion_window {
 struct PageContent {
     solver::TypedSystem system;
     solver::Solution solution;
-    // Of the steps' sections (wording::wordedSteps), one past the last being the picture's; none
-    // for the whole page.
+    // Of the steps' sections (wording::wordedSteps by `method`), one past the last being the
+    // picture's; none for the whole page.
     std::optional<std::size_t> section;
+    // The method the steps are worded by.
+    wording::Method method = wording::Method::All;
 };
 
 // "Bivalo — 2x + y = 5; x − y = 1": the program and the system, as a document's title.

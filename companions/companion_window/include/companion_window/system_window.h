@@ -15,10 +15,16 @@
 //
 // For a projector: once solved, the heading, the instructions and the fields fold into one line
 // showing the system ("FoldedSystem"), which F2, a click, Enter or Space unfolds. Alt+1 takes the
-// keyboard to the answer, Alt+2 to Alt+5 to the escalonamento, Cramer's rule, the verificação
-// and the lines' picture, each brought to the top of the page; F11 toggles full screen. Shown
-// by showAsLastLeft, the window opens as it was last closed, its size and zoom kept with
-// QSettings, or maximised the first time.
+// keyboard to the answer, Alt+2 to Alt+5 to the method's own working (an escalonamento, a
+// substituição, ...), Cramer's rule, the verificação and the lines' picture, each brought to the
+// top of the page, and where the page shown has no such part, a notification says so; F11
+// toggles full screen. Shown by showAsLastLeft, the window opens as it was last closed, its
+// size, zoom and method kept with QSettings, or maximised the first time.
+//
+// The method: "Método" (Alt+M), a chooser beside the buttons, which stays in sight when the form
+// folds, offers the methods of wording::methodsFor, the first until another is chosen. Choosing
+// one words the page shown anew by it, without solving again, shows it from its top and says
+// the method to screen readers; all that leaves the window follows it.
 //
 // What leaves the window besides: Ctrl+P prints the page, Ctrl+Shift+S saves it as a PDF, the
 // whole page, or, where the keyboard is in the steps, the section it is in. Ctrl+Alt+C copies
@@ -32,7 +38,8 @@
 // holds a mark a screen reader would name aloud (wording/spoken_text.h).
 //
 // Object names, for tests: "Equation<i>X", "Equation<i>Y", "Equation<i>Z", "Equation<i>Constant"
-// (i from 1), "FoldedSystem", "SolveButton", "ClearButton", "CopyButton", "ErrorLabel",
+// (i from 1), "FoldedSystem", "SolveButton", "ClearButton", "CopyButton", "MethodChooser" (a
+// QComboBox, each item's data its wording::methodKey), "ErrorLabel",
 // "AnswerText" (a WrappedText), "StepsView", "Page" (the scroll area), "StatusNotice" (the
 // notification that speaks what was done, and shows nothing). A marked field has the property
 // "invalid" set to true.
@@ -45,9 +52,12 @@
 #include <vector>
 
 #include "companion_window/page_output.h"
+#include "wording/method.h"
 
 class QAction;
+class QComboBox;
 class QGridLayout;
+class QSettings;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -90,6 +100,7 @@ private:
     // The parts written larger than the window's font.
     enum class FontRole { Heading, Equation, Unknown };
 
+    // The rows of fields, one per equation (system_window_fields.cpp).
     QGridLayout* createEquationRows();
     QLineEdit* createField(std::size_t equation, std::size_t column);
     // Sets each larger part's font from the window's.
@@ -100,6 +111,14 @@ private:
     void createResultArea();
     void solve();
     void showSolution(const solver::TypedSystem& system);
+    // The method chooser and the page worded by its method (system_window_method.cpp).
+    void createMethodChooser(QLayout* buttons);
+    wording::Method chosenMethod() const;
+    // The solved page worded by the chosen method; the solution is kept, not found again.
+    void showPage();
+    void methodChosen();
+    void restoreMethod(const QSettings& kept);
+    void keepMethod(QSettings& kept) const;
     void refuse(QLineEdit* first, const QStringList& errors);
     void forgetSolution();
     void clear();
@@ -146,6 +165,7 @@ private:
     QPushButton* m_solveButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_copyButton = nullptr;
+    QComboBox* m_method = nullptr;
     NoticeLabel* m_error = nullptr;
     NoticeLabel* m_status = nullptr;
     PageZoom* m_zoom = nullptr;

@@ -66,9 +66,14 @@ struct WordedStep {
     std::vector<Block> blocks;
 };
 
+// What a section of a page is, by which a key reaches it whatever the method: the method's own
+// working (an elimination, a substitution, ...), Cramer's rule, or the check.
+enum class SectionKind { Working, Cramer, Check };
+
 struct WordedSection {
     std::string heading;
     std::vector<WordedStep> steps;
+    SectionKind kind = SectionKind::Working;
 };
 
 // The elimination, then Cramer's rule, then, where there is a solution, its check in every
