@@ -228,11 +228,26 @@ void placeGrid(const wording::Grid& grid, const GridLayout& layout, const Typese
     }
 }
 
-// A system's grid and where its operation goes in either place.
+// An operation on several equations, "E₂ ← E₂ − E₁ e E₃ ← E₃ − 2E₁", in its parts, one per
+// equation; an operation on one is one part.
+std::vector<Formula> operationParts(const Formula& operation) {
+    std::vector<Formula> parts(1);
+    for (const Piece& piece : operation) {
+        if (piece.kind == Piece::Kind::Symbol && piece.text == wording::OperationsJoint)
+            parts.emplace_back();
+        else
+            parts.back().push_back(piece);
+    }
+    return parts;
+}
+
+// A system's grid and where its operation goes in either place: in one line beside the first
+// equation it changed, or under the system, a line for each part, where the one line would not
+// fit.
 struct SystemLayout {
     GridLayout grid;
-    QPointF beside;  // the left end of the operation's baseline
-    QPointF under;
+    QPointF beside;              // the left end of the operation's baseline
+    std::vector<QPointF> under;  // the same for each part
     BlockSizes sizes;
 };
 
@@ -246,10 +261,16 @@ SystemLayout layOutSystem(const wording::SystemBlock& block, const Typesetter& t
     const Box operation = typesetter.measure(block.operation);
     const std::size_t row = block.changed.front();
     layout.beside = {system.width() + em, grid.rowTop[row] + grid.rows[row].ascent};
-    layout.under = {em / 4, system.height() + em / 4 + operation.ascent};
     layout.sizes.beside.setWidth(layout.beside.x() + operation.width);
-    layout.sizes.under = {std::max(system.width(), layout.under.x() + operation.width),
-                          layout.under.y() + operation.descent};
+    qreal width = system.width();
+    qreal bottom = system.height();
+    for (const Formula& part : operationParts(block.operation)) {
+        const Box box = typesetter.measure(part);
+        layout.under.emplace_back(em / 4, bottom + em / 4 + box.ascent);
+        width = std::max(width, em / 4 + box.width);
+        bottom = layout.under.back().y() + box.descent;
+    }
+    layout.sizes.under = {width, bottom};
     return layout;
 }
 
@@ -365,7 +386,13 @@ struct BlockSetter {
         if (!block.changed.empty()) {
             painter->save();
             painter->setPen(colours.operation);
-            typesetter.place(block.operation, beside ? layout.beside : layout.under);
+            if (beside) {
+                typesetter.place(block.operation, layout.beside);
+            } else {
+                const std::vector<Formula> parts = operationParts(block.operation);
+                for (std::size_t k = 0; k < parts.size(); ++k)
+                    typesetter.place(parts[k], layout.under[k]);
+            }
             painter->restore();
         }
         return beside ? layout.sizes.beside : layout.sizes.under;

@@ -75,6 +75,7 @@ private slots:
     void wideBlocksScrollSidewaysOnTheirOwn_data();
     void wideBlocksScrollSidewaysOnTheirOwn();
     void wheelScrollsThePageAndSidewaysTheBlock();
+    void operationsShowWhole_data();
     void operationsShowWhole();
     void columnsAlign_data();
     void columnsAlign();
@@ -260,14 +261,28 @@ void TestSystemWindowPage::wheelScrollsThePageAndSidewaysTheBlock() {
     QCOMPARE(page->value(), top);
 }
 
-// With 20-digit coefficients, the operation that changed a system is never cut at the edge of the
+void TestSystemWindowPage::operationsShowWhole_data() {
+    QTest::addColumn<int>("unknowns");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("length");  // of each coefficient, in digits
+    QTest::newRow("one operation per step") << 2 << QStringLiteral("Todos") << 20;
+    // "E₂ ← … e E₃ ← …": a column cleared in one step, the longest operations, each on a line
+    // of its own under the system.
+    QTest::newRow("a column per step") << 3 << QStringLiteral("Escalonamento") << 10;
+}
+
+// With long coefficients, the operation that changed a system is never cut at the edge of the
 // band its block shows in: beside the system where it fits, under it where it does not.
 void TestSystemWindowPage::operationsShowWhole() {
-    companion_window::SystemWindow window(2);
+    QFETCH(int, unknowns);
+    QFETCH(QString, method);
+    QFETCH(int, length);
+    companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
     QVERIFY(shownExposed(window));
-    const QList<QLineEdit*> fields = fieldsOf(window, 2);
+    QVERIFY(chooseMethod(window, method));
+    const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
     for (qsizetype i = 0; i < fields.size(); ++i)
-        fields[i]->setText(digits(20, static_cast<std::uint32_t>(i)));
+        fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
     QTest::keyClick(fields.back(), Qt::Key_Return);
     const auto* steps = window.findChild<QWidget*>("StepsView");
     QScrollBar* page = pageOf(window)->verticalScrollBar();

@@ -16,7 +16,7 @@ WordedStep stepWords(const solver::ClearColumn& step, const StepContext& context
     for (const solver::RowCombination& combination : step.combinations) {
         targets.push_back(equationNumber(combination.target));
         changed.push_back(combination.target);
-        if (!operations.empty()) append(operations, symbol(" e "));
+        if (!operations.empty()) append(operations, symbol(OperationsJoint));
         append(operations, combinedRow(RowName::Equation, combination, step.pivot));
     }
     const std::string equations =

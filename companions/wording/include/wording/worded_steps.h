@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Grid {
     std::vector<std::vector<Formula>> rows;
     std::vector<Align> alignment;
 };
+
+// Between the operations of one step on several equations: "E₂ ← E₂ − E₁ e E₃ ← E₃ − 2E₁".
+// Where they do not fit beside the system, each stands on a line of its own under it.
+inline constexpr std::string_view OperationsJoint = " e ";
 
 // The system, the equations an operation changed, and the operation as on the board
 // ("E₂ ← 2·E₂ − 3·E₁"); `operation` is empty when the system is only written.
