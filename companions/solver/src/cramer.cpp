@@ -1,5 +1,6 @@
 #include "cramer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -80,25 +81,26 @@ Matrix withConstants(const Matrix& augmented, std::size_t column) {
     return square;
 }
 
-// 10^k for the most decimals of the two, or 1 where one has no exact decimal (a denominator
-// with a prime factor other than 2 and 5).
+// The least k for which value·10^k is whole, where there is one: none for a denominator with a
+// prime factor other than 2 and 5. Both counted at once, not a digit at a time, which for a
+// quotient of decimals of thousands of places took most of the solving.
+std::optional<unsigned long> exactDecimalPlaces(const mpq_class& value) {
+    mpz_class rest;
+    const auto fives =
+        mpz_remove(rest.get_mpz_t(), value.get_den_mpz_t(), mpz_class(5).get_mpz_t());
+    const auto twos = mpz_scan1(rest.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+    if (rest != 1) return std::nullopt;
+    return std::max(static_cast<unsigned long>(twos), static_cast<unsigned long>(fives));
+}
+
+// 10^k for the most decimals of the two, or 1 where one has no exact decimal.
 mpz_class powerOfTenClearing(const mpq_class& numerator, const mpq_class& denominator) {
-    mpz_class power = 1;
-    for (const mpq_class& value : {numerator, denominator}) {
-        mpz_class rest = value.get_den();
-        unsigned long decimals = 0;
-        while (rest != 1) {
-            const bool halves = mpz_divisible_ui_p(rest.get_mpz_t(), 2) != 0;
-            const bool fifths = mpz_divisible_ui_p(rest.get_mpz_t(), 5) != 0;
-            if (!halves && !fifths) return 1;
-            if (halves) rest /= 2;
-            if (fifths) rest /= 5;
-            ++decimals;
-        }
-        mpz_class candidate;
-        mpz_ui_pow_ui(candidate.get_mpz_t(), 10, decimals);
-        if (candidate > power) power = candidate;
-    }
+    const std::optional<unsigned long> across = exactDecimalPlaces(numerator);
+    const std::optional<unsigned long> down = exactDecimalPlaces(denominator);
+    if (!across || !down) return 1;
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, std::max(*across, *down));
     return power;
 }
 
