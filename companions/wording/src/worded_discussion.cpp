@@ -338,6 +338,10 @@ solver::Notation notationOf(const solver::NotationMatrix& typed) {
 
 }  // namespace
 
+Grid parametricSystemGrid(const solver::ParametricSystem& system) {
+    return parametricGrid(system.entries, system.letter, notationOf(system.notation));
+}
+
 std::vector<WordedSection> discussionSteps(const solver::Discussion& discussion) {
     const Discussed words{discussion, discussion.system.letter,
                           notationOf(discussion.system.notation)};

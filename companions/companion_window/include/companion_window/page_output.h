@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "solver/discussion.h"
 #include "solver/solution.h"
 #include "solver/typed_system.h"
 
@@ -24,6 +25,8 @@ struct PageContent {
     // Of the steps' sections (wording::wordedSteps), one past the last being the picture's; none
     // for the whole page.
     std::optional<std::size_t> section;
+    // A system with a parameter, discussed in place of `system` and `solution`.
+    std::optional<solver::Discussion> discussion = std::nullopt;
 };
 
 // "Bivalo — 2x + y = 5; x − y = 1": the program and the system, as a document's title.

@@ -12,6 +12,10 @@
 
 namespace wording {
 
+// The system as typed, its coefficients polynomials in the letter, in the columns of systemGrid:
+// "(k − 1)x + 2y = k".
+Grid parametricSystemGrid(const solver::ParametricSystem& system);
+
 // D worked out and factored; then the case D ≠ 0, with the solution as a function of the
 // letter; then each root of D put in and the system escalonated; then the roots of a factor
 // without rational roots.
