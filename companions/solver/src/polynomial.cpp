@@ -87,13 +87,29 @@ Polynomial monic(const Polynomial& polynomial) {
     return mpq_class(1 / polynomial.leading()) * polynomial;
 }
 
+// On whole coefficients kept without a common factor, Euclid's remainders do not grow as
+// rational ones do, whose every step reduces fractions of thousands of digits.
 Polynomial gcd(Polynomial a, Polynomial b) {
+    a = contentAndPrimitive(a).primitive;
+    b = contentAndPrimitive(b).primitive;
     while (!b.isZero()) {
-        Polynomial remainder = divide(a, b).remainder;
+        Polynomial remainder = contentAndPrimitive(pseudoRemainder(a, b)).primitive;
         a = std::move(b);
-        b = monic(remainder);
+        b = std::move(remainder);
     }
     return monic(a);
+}
+
+Polynomial pseudoRemainder(const Polynomial& dividend, const Polynomial& divisor) {
+    if (divisor.isZero()) throw std::domain_error("division by the zero polynomial");
+    Polynomial remainder = dividend;
+    while (!remainder.isZero() && remainder.degree() >= divisor.degree()) {
+        std::vector<mpq_class> shifted(
+            static_cast<std::size_t>(remainder.degree() - divisor.degree() + 1));
+        shifted.back() = remainder.leading();
+        remainder = divisor.leading() * remainder - Polynomial{std::move(shifted)} * divisor;
+    }
+    return remainder;
 }
 
 Polynomial derivative(const Polynomial& polynomial) {

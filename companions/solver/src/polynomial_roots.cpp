@@ -1,6 +1,7 @@
 #include "polynomial_roots.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -75,6 +76,96 @@ std::optional<mpq_class> someRationalRoot(const Polynomial& squarefree) {
     return search.found;
 }
 
+// The whole y = a·r for the rational roots r of P, of leading coefficient a, are the whole roots
+// of the monic Q(y) = a^(n−1)·P(y/a). Modulo a prime where every root of Q is simple, each lifts
+// by Newton's method (Hensel) to one residue modulo a power of the prime; once that power is
+// more than twice the bound on the roots, a whole root is its residue nearest to zero, and each
+// residue is tried exactly. Quick however long the coefficients are, unlike halving intervals.
+struct MonicRoots {
+    std::vector<mpz_class> coefficients;  // of Q, the constant first, the leading 1 last
+
+    mpz_class at(const mpz_class& y, const mpz_class& modulus) const {
+        mpz_class value = 0;
+        for (auto power = coefficients.rbegin(); power != coefficients.rend(); ++power) {
+            value = value * y + *power;
+            if (modulus != 0) value %= modulus;
+        }
+        return value;
+    }
+    mpz_class slopeAt(const mpz_class& y, const mpz_class& modulus) const {
+        mpz_class value = 0;
+        for (std::size_t power = coefficients.size() - 1; power >= 1; --power) {
+            value = (value * y + coefficients[power] * static_cast<unsigned long>(power)) % modulus;
+        }
+        return value;
+    }
+};
+
+MonicRoots monicOf(const Polynomial& integral) {
+    const mpz_class leading = integral.leading().get_num();
+    const std::size_t degree = integral.coefficients.size() - 1;
+    MonicRoots monic;
+    mpz_class scale = 1;  // a^(n−1−i), from the top down
+    monic.coefficients.resize(degree + 1);
+    for (std::size_t power = degree; power-- > 0;) {
+        monic.coefficients[power] = integral.coefficients[power].get_num() * scale;
+        scale *= leading;
+    }
+    monic.coefficients[degree] = 1;
+    return monic;
+}
+
+constexpr auto LiftingPrimes = std::to_array<unsigned long>(
+    {3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,
+     67,  71,  73,  79,  83,  89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149,
+     151, 157, 163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233});
+
+// The roots of Q modulo `prime`, none where one of them is not simple there.
+std::optional<std::vector<mpz_class>> simpleRootsModulo(const MonicRoots& monic,
+                                                        unsigned long prime) {
+    const mpz_class modulus(prime);
+    std::vector<mpz_class> roots;
+    for (unsigned long x = 0; x < prime; ++x) {
+        const mpz_class residue(x);
+        if (monic.at(residue, modulus) != 0) continue;
+        if (monic.slopeAt(residue, modulus) == 0) return std::nullopt;
+        roots.push_back(residue);
+    }
+    return roots;
+}
+
+std::optional<std::vector<mpq_class>> rootsByLifting(const Polynomial& integral) {
+    const MonicRoots monic = monicOf(integral);
+    mpz_class bound = 0;  // every root of the monic Q is below it in size (Cauchy)
+    for (const mpz_class& coefficient : monic.coefficients)
+        bound = std::max(bound, mpz_class(abs(coefficient)));
+    bound += 1;
+    for (const unsigned long prime : LiftingPrimes) {
+        const std::optional<std::vector<mpz_class>> residues = simpleRootsModulo(monic, prime);
+        if (!residues) continue;
+        std::vector<mpq_class> roots;
+        for (mpz_class root : *residues) {
+            mpz_class modulus(prime);
+            while (modulus <= 2 * bound) {
+                modulus *= modulus;
+                mpz_class inverse;
+                mpz_invert(inverse.get_mpz_t(), mpz_class(monic.slopeAt(root, modulus)).get_mpz_t(),
+                           modulus.get_mpz_t());
+                root = (root - monic.at(root, modulus) * inverse) % modulus;
+                if (root < 0) root += modulus;
+            }
+            if (2 * root > modulus) root -= modulus;
+            if (monic.at(root, 0) == 0) {
+                mpq_class value(root, integral.leading().get_num());
+                value.canonicalize();
+                roots.push_back(std::move(value));
+            }
+        }
+        return roots;
+    }
+    return std::nullopt;
+}
+
 // The largest square found dividing `value` > 0, by the primes up to a limit: value = f²·rest.
 std::pair<mpz_class, mpz_class> squarePart(mpz_class value) {
     constexpr unsigned long TrialLimit = 10000;
@@ -99,6 +190,12 @@ std::vector<mpq_class> rationalRoots(const Polynomial& polynomial) {
     std::vector<mpq_class> roots;
     if (polynomial.degree() < 1) return roots;
     Polynomial left = divide(polynomial, gcd(polynomial, derivative(polynomial))).quotient;
+    left = contentAndPrimitive(left).primitive;
+    if (std::optional<std::vector<mpq_class>> lifted = rootsByLifting(left)) {
+        std::sort(lifted->begin(), lifted->end());
+        return std::move(*lifted);
+    }
+    // Only where the prime factors of the discriminant include every prime tried.
     while (left.degree() >= 1) {
         left = contentAndPrimitive(left).primitive;
         const std::optional<mpq_class> root = someRationalRoot(left);

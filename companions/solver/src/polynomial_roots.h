@@ -10,10 +10,10 @@
 namespace solver {
 
 // The distinct rational roots, in increasing order; none for a constant. By the rational-root
-// theorem, a root p/q of a polynomial with integer coefficients and leading coefficient a has
-// q dividing a, so a times the root is whole: each real root is narrowed down, by Sturm's
-// sequence and halving, to an interval shorter than 1/a, whose one whole multiple of 1/a, if
-// any, is tried exactly.
+// theorem, a root p/q of a polynomial with integer coefficients and leading coefficient a has q
+// dividing a, so a times the root is whole: a whole root of a monic polynomial, found by lifting
+// its roots modulo a small prime; where every prime tried divides the discriminant, each real
+// root is narrowed down by Sturm's sequence and halving instead.
 std::vector<mpq_class> rationalRoots(const Polynomial& polynomial);
 
 // `polynomial`, not zero, as content, one factor per rational root and the rest.

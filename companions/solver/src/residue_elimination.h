@@ -9,12 +9,14 @@
 namespace solver {
 
 struct ResidueElimination {
-    PolynomialMatrix echelon;  // each entry of degree below the factor's
+    // Each entry of degree below the factor's, each equation with whole coefficients that have
+    // no common factor.
+    PolynomialMatrix echelon;
     SolutionKind kind;         // None, Infinite, or Unique where the rank is full
 };
 
-// Precondition: `factor` has degree 2 or more and no factor of lower degree; `augmented` has n
-// rows of n + 1 entries.
+// Precondition: `factor` has whole coefficients, degree 2 or more and no factor of lower degree;
+// `augmented` has n rows of n + 1 entries.
 ResidueElimination eliminateModulo(const PolynomialMatrix& augmented, const Polynomial& factor);
 
 }  // namespace solver

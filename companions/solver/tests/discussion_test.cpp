@@ -154,6 +154,19 @@ TEST(RationalRoots, LargeCoefficientsAreFoundExactly) {
               (std::vector<mpq_class>{mpq_class(-7, 3), mpq_class(1) / large}));
 }
 
+TEST(RationalRoots, FoundWhereEverySmallPrimeDividesTheDiscriminant) {
+    // kx = 1, (k − N)y = 1 with N the product of the primes up to 233: D = k(k − N), whose
+    // discriminant N² leaves a double root modulo each of them.
+    mpz_class product = 1;
+    for (unsigned long prime = 3; prime <= 233; ++prime) {
+        if (mpz_probab_prime_p(mpz_class(prime).get_mpz_t(), 25) != 0) product *= prime;
+    }
+    ParametricSystem parametric = system({{{0, 1}, {0, 0}, {1, 0}}, {{0, 0}, {0, 1}, {1, 0}}});
+    parametric.entries[1][1] = Polynomial::linear(mpq_class(-product), 1);
+    EXPECT_EQ(rootValues(solver::discussSystem(parametric)),
+              (std::vector<mpq_class>{0, mpq_class(product)}));
+}
+
 // The discussion's answer at a rational value of the letter.
 struct Claim {
     SolutionKind kind;

@@ -78,8 +78,9 @@ struct RootCase {
 
 // The roots of `factor`, a factor of D with no rational root, that are real: the system
 // escalonated with the letter taken as one of them, every entry reduced by `factor` to a
-// polynomial of lower degree. The roots of one such factor all give the same kind, as each is
-// the image of another under a map that keeps the arithmetic.
+// polynomial of lower degree, each equation multiplied by what makes its coefficients whole and
+// divided by what they have in common. The roots of one such factor all give the same kind, as each
+// is the image of another under a map that keeps the arithmetic.
 struct ConjugateCase {
     Polynomial factor;
     std::optional<QuadraticRoots> roots;

@@ -45,6 +45,10 @@ PolynomialDivision divide(const Polynomial& dividend, const Polynomial& divisor)
 
 // Divided by its leading coefficient; zero stays zero.
 Polynomial monic(const Polynomial& polynomial);
+// A multiple of the remainder of `dividend` by `divisor` by a power of the divisor's leading
+// coefficient, whole where both are: the remainder's zeros without its fractions. Throws
+// std::domain_error when `divisor` is zero.
+Polynomial pseudoRemainder(const Polynomial& dividend, const Polynomial& divisor);
 // The greatest common divisor, monic; zero when both are zero.
 Polynomial gcd(Polynomial a, Polynomial b);
 Polynomial derivative(const Polynomial& polynomial);
