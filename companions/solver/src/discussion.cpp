@@ -28,6 +28,15 @@ void requireShape(const ParametricSystem& system) {
     }
 }
 
+// A value a power of ten makes whole: its denominator has no prime but 2 and 5.
+bool hasExactDecimal(const mpq_class& value) {
+    mpz_class denominator = value.get_den();
+    for (const unsigned long prime : {2UL, 5UL}) {
+        while (mpz_divisible_ui_p(denominator.get_mpz_t(), prime) != 0) denominator /= prime;
+    }
+    return denominator == 1;
+}
+
 RootCase rootCase(const ParametricSystem& system, const mpq_class& value) {
     TypedSystem typed = substituted(system, value);
     Solution solution = solveSystem(typed);
@@ -134,10 +143,12 @@ TypedSystem substituted(const ParametricSystem& system, const mpq_class& value) 
         for (std::size_t column = 0; column < system.entries[row].size(); ++column) {
             const Polynomial& entry = system.entries[row][column];
             const Notation notation = system.notation[row][column];
-            typed.values.back().push_back(evaluate(entry, value));
-            typed.notation.back().push_back(entry.degree() < 1              ? notation
-                                            : notation == Notation::Decimal ? Notation::Decimal
-                                                                            : Notation::Fraction);
+            mpq_class at = evaluate(entry, value);
+            const bool decimal = notation == Notation::Decimal && hasExactDecimal(at);
+            typed.notation.back().push_back(entry.degree() < 1 ? notation
+                                            : decimal          ? Notation::Decimal
+                                                               : Notation::Fraction);
+            typed.values.back().push_back(std::move(at));
         }
     }
     return typed;

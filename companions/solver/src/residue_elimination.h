@@ -12,7 +12,7 @@ struct ResidueElimination {
     // Each entry of degree below the factor's, each equation with whole coefficients that have
     // no common factor.
     PolynomialMatrix echelon;
-    SolutionKind kind;         // None, Infinite, or Unique where the rank is full
+    SolutionKind kind;  // None, Infinite, or Unique where the rank is full
 };
 
 // Precondition: `factor` has whole coefficients, degree 2 or more and no factor of lower degree;

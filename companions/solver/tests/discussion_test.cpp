@@ -145,6 +145,19 @@ TEST(TextbookDiscussion, ZeroDeterminantForEveryValueIsDiscussedByRanks) {
         EXPECT_EQ(root.solution.kind, SolutionKind::Infinite);
 }
 
+TEST(TextbookDiscussion, DecimalTypedEntryTakesAFractionAtTheRoot) {
+    // 2,5kx + 3y = 1, (3 − k)x + y = 0: D = 5,5k − 9, root 18/11, where 2,5k is 45/11, which no
+    // power of ten makes whole: the entry is then written and cleared as a fraction.
+    ParametricSystem parametric = system({{{0, 0}, {3, 0}, {1, 0}}, {{3, -1}, {1, 0}, {0, 0}}});
+    parametric.entries[0][0] = Polynomial::linear(0, mpq_class(5, 2));
+    parametric.notation[0][0] = solver::Notation::Decimal;
+    const Discussion discussion = solver::discussSystem(parametric);
+    ASSERT_EQ(rootValues(discussion), (std::vector<mpq_class>{mpq_class(18, 11)}));
+    const solver::RootCase& root = discussion.rootCases.front();
+    EXPECT_EQ(root.system.notation[0][0], solver::Notation::Fraction);
+    EXPECT_EQ(root.solution.kind, SolutionKind::None);
+}
+
 TEST(RationalRoots, LargeCoefficientsAreFoundExactly) {
     // (10⁴⁰k − 1)x = 1, (3k + 7)y = 1: D = (10⁴⁰k − 1)(3k + 7).
     const mpz_class large("10000000000000000000000000000000000000000", 10);

@@ -109,7 +109,8 @@ struct Discussion {
 Discussion discussSystem(const ParametricSystem& system);
 
 // The system with `value` put in for the letter, each entry as it is then typed: its own
-// notation where it has no letter, else a decimal where it was typed as one, else a fraction.
+// notation where it has no letter, else a decimal where it was typed as one and its value has
+// an exact decimal, else a fraction.
 TypedSystem substituted(const ParametricSystem& system, const mpq_class& value);
 
 }  // namespace solver
