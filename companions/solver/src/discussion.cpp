@@ -47,7 +47,8 @@ ConjugateCase conjugateCase(const ParametricSystem& system, const Polynomial& fa
     ResidueElimination elimination = eliminateModulo(system.entries, factor);
     std::optional<QuadraticRoots> roots;
     if (factor.degree() == 2) roots = quadraticRoots(factor);
-    return {factor, std::move(roots), std::move(elimination.echelon), elimination.kind};
+    return {factor, std::move(roots), std::move(elimination.echelon), elimination.kind,
+            std::move(elimination.general)};
 }
 
 // A factor with no rational root has real roots unless it is a quadratic whose discriminant is

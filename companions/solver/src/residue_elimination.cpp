@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,62 @@ void reduceEquation(PolynomialRow& equation, const Polynomial& factor) {
     }
 }
 
+Polynomial modulo(const Polynomial& value, const Polynomial& factor) {
+    return divide(value, factor).remainder;
+}
+
+// The inverse of `value`, not a multiple of the irreducible `factor`, by Euclid's algorithm
+// extended.
+Polynomial inverse(const Polynomial& value, const Polynomial& factor) {
+    Polynomial previous = factor;
+    Polynomial current = modulo(value, factor);
+    Polynomial previousTimes;
+    Polynomial currentTimes = Polynomial::constant(1);
+    while (current.degree() > 0) {
+        PolynomialDivision division = divide(previous, current);
+        previous = std::exchange(current, std::move(division.remainder));
+        previousTimes =
+            std::exchange(currentTimes, previousTimes - division.quotient * currentTimes);
+    }
+    return modulo(mpq_class(1 / current.leading()) * currentTimes, factor);
+}
+
+// Each pivot's unknown from its equation, bottom up, as constant + coefficients · the free
+// unknowns, every number reduced by the factor.
+std::vector<ConjugateExpression> generalSolution(const PolynomialMatrix& echelon,
+                                                 const Polynomial& factor) {
+    const std::size_t n = echelon.size();
+    std::vector<ConjugateExpression> unknowns(n, ConjugateExpression{true, {}, {}});
+    std::vector<std::optional<std::size_t>> pivots(n);  // each equation's pivot column
+    for (std::size_t row = 0; row < n; ++row) {
+        for (std::size_t column = 0; column < n && !pivots[row]; ++column) {
+            if (!echelon[row][column].isZero()) pivots[row] = column;
+        }
+        if (pivots[row]) unknowns[*pivots[row]].free = false;
+    }
+    for (std::size_t row = n; row-- > 0;) {
+        if (!pivots[row]) continue;
+        const std::size_t column = *pivots[row];
+        const Polynomial scale = inverse(echelon[row][column], factor);
+        ConjugateExpression value{false, modulo(scale * echelon[row][n], factor),
+                                  std::vector<Polynomial>(n)};
+        for (std::size_t j = column + 1; j < n; ++j) {
+            const Polynomial times = modulo(scale * echelon[row][j], factor);
+            if (times.isZero()) continue;
+            if (unknowns[j].free) {
+                value.coefficients[j] = modulo(value.coefficients[j] - times, factor);
+                continue;
+            }
+            value.constant = modulo(value.constant - times * unknowns[j].constant, factor);
+            for (std::size_t free = 0; free < n; ++free)
+                value.coefficients[free] = modulo(
+                    value.coefficients[free] - times * unknowns[j].coefficients[free], factor);
+        }
+        unknowns[column] = std::move(value);
+    }
+    return unknowns;
+}
+
 }  // namespace
 
 ResidueElimination eliminateModulo(const PolynomialMatrix& augmented, const Polynomial& factor) {
@@ -73,7 +130,9 @@ ResidueElimination eliminateModulo(const PolynomialMatrix& augmented, const Poly
     for (std::size_t row = pivotRow; row < n; ++row) {
         if (!system[row][n].isZero()) kind = SolutionKind::None;
     }
-    return {std::move(system), kind};
+    std::vector<ConjugateExpression> general;
+    if (kind == SolutionKind::Infinite) general = generalSolution(system, factor);
+    return {std::move(system), kind, std::move(general)};
 }
 
 }  // namespace solver

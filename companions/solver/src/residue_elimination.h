@@ -3,6 +3,8 @@
 // inverse.
 #pragma once
 
+#include <vector>
+
 #include "solver/discussion.h"
 #include "solver/polynomial.h"
 
@@ -12,7 +14,8 @@ struct ResidueElimination {
     // Each entry of degree below the factor's, each equation with whole coefficients that have
     // no common factor.
     PolynomialMatrix echelon;
-    SolutionKind kind;  // None, Infinite, or Unique where the rank is full
+    SolutionKind kind;                         // None, Infinite, or Unique where the rank is full
+    std::vector<ConjugateExpression> general;  // Infinite: each unknown, free or not
 };
 
 // Precondition: `factor` has whole coefficients, degree 2 or more and no factor of lower degree;

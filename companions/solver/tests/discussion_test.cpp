@@ -111,6 +111,12 @@ TEST(TextbookDiscussion, IrrationalRootsAreDecidedTogether) {
         solver::discussSystem(system({{{0, 1}, {1, 0}, {0, 1}}, {{2, 0}, {0, 1}, {2, 0}}}));
     ASSERT_EQ(consistent.conjugateCases.size(), 1U);
     EXPECT_EQ(consistent.conjugateCases[0].kind, SolutionKind::Infinite);
+    // y free, x = (k − y)/k = 1 − (k/2)y, with 1/k = k/2.
+    const std::vector<solver::ConjugateExpression>& general = consistent.conjugateCases[0].general;
+    ASSERT_EQ(general.size(), 2U);
+    EXPECT_TRUE(general[1].free);
+    EXPECT_EQ(general[0].constant, poly({1}));
+    EXPECT_EQ(general[0].coefficients[1], poly({0, mpq_class(-1, 2)}));
 }
 
 TEST(TextbookDiscussion, QuadraticWithoutRealRootsHasNoCase) {
@@ -259,6 +265,32 @@ SolutionKind kindAtRootsOf(const Polynomial& factor, const ParametricSystem& par
     return coefficients == n ? SolutionKind::Unique : SolutionKind::Infinite;
 }
 
+// The general solution at the roots of `conjugate.factor` satisfies every equation there, for
+// several values of its free unknowns.
+void expectGeneralSolutionHolds(const solver::ConjugateCase& conjugate,
+                                const ParametricSystem& parametric) {
+    const std::size_t n = parametric.entries.size();
+    ASSERT_EQ(conjugate.general.size(), n);
+    for (const long choice : {0L, 1L, -3L}) {
+        std::vector<Polynomial> values(n);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (conjugate.general[j].free)
+                values[j] = Polynomial::constant(choice + static_cast<long>(j));
+        }
+        for (std::size_t j = 0; j < n; ++j) {
+            if (conjugate.general[j].free) continue;
+            values[j] = conjugate.general[j].constant;
+            for (std::size_t free = 0; free < n; ++free)
+                values[j] = values[j] + conjugate.general[j].coefficients[free] * values[free];
+        }
+        for (const solver::PolynomialRow& equation : parametric.entries) {
+            Polynomial left = -equation.back();
+            for (std::size_t j = 0; j < n; ++j) left = left + equation[j] * values[j];
+            EXPECT_TRUE(divide(left, conjugate.factor).remainder.isZero());
+        }
+    }
+}
+
 class RandomDiscussions : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(RandomDiscussions, AgreeWithNumericSolvingAtRootsNearThemAndElsewhere) {
@@ -305,8 +337,11 @@ TEST_P(RandomDiscussions, AgreeWithNumericSolvingAtRootsNearThemAndElsewhere) {
             }
             EXPECT_EQ(product * discussion.factors.rest, discussion.determinant.value);
         }
-        for (const solver::ConjugateCase& conjugate : discussion.conjugateCases)
+        for (const solver::ConjugateCase& conjugate : discussion.conjugateCases) {
             EXPECT_EQ(conjugate.kind, kindAtRootsOf(conjugate.factor, parametric));
+            if (conjugate.kind == SolutionKind::Infinite)
+                expectGeneralSolutionHolds(conjugate, parametric);
+        }
     }
 }
 

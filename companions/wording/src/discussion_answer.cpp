@@ -5,6 +5,7 @@
 
 #include "discussion_cases.h"
 #include "parametric_formulas.h"
+#include "word_list.h"
 #include "wording/discussion_text.h"
 #include "wording/solution_text.h"
 #include "wording/spoken_text.h"
@@ -42,23 +43,44 @@ std::string lastLine(const std::string& text) {
     return text.substr(text.rfind('\n') + 1);
 }
 
+// "a, b, e c", each formula in words.
+// A pause before the last "e" only where the item before it has one of its own.
+std::string spokenItems(const std::vector<Formula>& items) {
+    std::string list;
+    std::string before;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0 && k + 1 == items.size())
+            list += before.find(',') != std::string::npos ? ", e " : " e ";
+        else if (k > 0)
+            list += ", ";
+        before = spokenFormula(items[k]);
+        list += before;
+    }
+    return list;
+}
+
 // "O conjunto solução é formado pelo par ordenado 1 sobre, k mais 1, e …": the set of a case.
 std::string spokenCaseSet(const DiscussedCase& discussed, const solver::Discussion& discussion) {
     if (discussed.solution) return lastLine(spokenAnswer(*discussed.solution));
+    if (discussed.general) {
+        const char letter = discussion.system.letter;
+        const std::vector<Formula> names = conjugateParameters(*discussed.general);
+        std::vector<std::string> free;
+        for (const Formula& name : names) free.push_back(spokenFormula(name));
+        return std::string("O conjunto solução é formado ") +
+               (discussed.general->size() == 2 ? "pelos pares ordenados "
+                                               : "pelas ternas ordenadas ") +
+               spokenItems(conjugateCoordinates(*discussed.general, letter)) + ", com " +
+               wordList(free) + (names.size() == 1 ? " real qualquer." : " reais quaisquer.");
+    }
     if (!discussed.set) return "O sistema tem infinitas soluções.";
     if (discussed.kind == SolutionKind::None) return "O conjunto solução é vazio.";
-    std::vector<std::string> coordinates;
-    for (const solver::RationalFunction& value : discussion.values) {
-        Formula coordinate = rationalFunctionFormula(value, discussion.system.letter);
-        coordinates.push_back(spokenFormula(coordinate));
-    }
-    std::string list;
-    for (std::size_t k = 0; k < coordinates.size(); ++k) {
-        if (k > 0) list += k + 1 == coordinates.size() ? ", e " : ", ";
-        list += coordinates[k];
-    }
+    std::vector<Formula> coordinates;
+    for (const solver::RationalFunction& value : discussion.values)
+        coordinates.push_back(rationalFunctionFormula(value, discussion.system.letter));
     return std::string("O conjunto solução é formado ") +
-           (coordinates.size() == 2 ? "pelo par ordenado " : "pela terna ordenada ") + list + ".";
+           (coordinates.size() == 2 ? "pelo par ordenado " : "pela terna ordenada ") +
+           spokenItems(coordinates) + ".";
 }
 
 std::string lowercaseFirst(std::string text) {

@@ -104,11 +104,11 @@ std::vector<DiscussedCase> discussedCases(const solver::Discussion& discussion) 
     }
     for (const solver::ConjugateCase& conjugate : discussion.conjugateCases) {
         if (!regular && conjugate.kind == discussion.generic) continue;
-        std::optional<Formula> set;
-        if (conjugate.kind == SolutionKind::None) set = symbol(EmptySet);
+        const bool none = conjugate.kind == SolutionKind::None;
         cases.push_back({conjugate.kind,
                          conjugateConditions(conjugate.factor, conjugate.roots, letter, true), true,
-                         std::move(set), nullptr});
+                         none ? symbol(EmptySet) : conjugateSet(conjugate.general, letter), nullptr,
+                         none ? nullptr : &conjugate.general});
     }
     return cases;
 }

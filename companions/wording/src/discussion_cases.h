@@ -18,6 +18,8 @@ struct DiscussedCase {
     bool equalities;  // values the letter takes, joined by "ou", not values it avoids, by "e"
     std::optional<Formula> set;
     const solver::Solution* solution = nullptr;  // at a rational value, the system solved
+    // At the roots of a factor without rational roots, with infinitely many solutions.
+    const std::vector<solver::ConjugateExpression>* general = nullptr;
 };
 
 // In the order of the discussion: D ≠ 0 (or, where D is always zero, every value but the

@@ -161,6 +161,71 @@ Formula quadraticRootsFormula(const solver::QuadraticRoots& roots) {
     return rootsOver(roots, "\u00B1");
 }
 
+std::vector<Formula> conjugateParameters(const std::vector<solver::ConjugateExpression>& unknowns) {
+    std::vector<Formula> names;
+    for (const solver::ConjugateExpression& each : unknowns) {
+        if (each.free) names.push_back(parameter(names.size()));
+    }
+    return names;
+}
+
+std::vector<Formula> conjugateCoordinates(const std::vector<solver::ConjugateExpression>& unknowns,
+                                          char letter) {
+    std::vector<Formula> names;
+    std::size_t free = 0;
+    for (const solver::ConjugateExpression& each : unknowns)
+        names.push_back(each.free ? parameter(free++) : Formula{});
+    std::vector<Formula> coordinates;
+    for (std::size_t column = 0; column < unknowns.size(); ++column) {
+        const solver::ConjugateExpression& each = unknowns[column];
+        if (each.free) {
+            coordinates.push_back(names[column]);
+            continue;
+        }
+        Formula formula;
+        if (!each.constant.isZero()) formula = polynomialFormula(each.constant, letter);
+        for (std::size_t j = 0; j < each.coefficients.size(); ++j) {
+            const solver::Polynomial& coefficient = each.coefficients[j];
+            if (coefficient.isZero()) continue;
+            const bool first = formula.empty();
+            if (isMonomial(coefficient)) {
+                Formula name =
+                    coefficient.degree() == 0
+                        ? Formula{}
+                        : letterPower(letter, static_cast<std::size_t>(coefficient.degree()));
+                append(name, names[j]);
+                append(formula, term(coefficient.leading(), name, first));
+            } else {
+                if (!first) append(formula, symbol(" + "));
+                append(formula, symbol("("));
+                append(formula, polynomialFormula(coefficient, letter));
+                append(formula, symbol(")"));
+                append(formula, names[j]);
+            }
+        }
+        if (formula.empty()) formula = number(mpq_class(0));
+        coordinates.push_back(std::move(formula));
+    }
+    return coordinates;
+}
+
+Formula conjugateSet(const std::vector<solver::ConjugateExpression>& unknowns, char letter) {
+    Formula set = symbol(SetOpen);
+    const std::vector<Formula> coordinates = conjugateCoordinates(unknowns, letter);
+    for (std::size_t k = 0; k < coordinates.size(); ++k) {
+        if (k > 0) append(set, symbol(SetComma));
+        append(set, coordinates[k]);
+    }
+    append(set, symbol(SetSuchThat));
+    const std::vector<Formula> names = conjugateParameters(unknowns);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) append(set, symbol(SetComma));
+        append(set, names[k]);
+    }
+    append(set, symbol(SetOfReals));
+    return set;
+}
+
 Formula condition(char letter, const Formula& value, bool equal) {
     Formula formula = letterFormula(letter);
     append(formula, symbol(equal ? " = " : " \u2260 "));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "solver/discussion.h"
 #include "wording/formula.h"
@@ -31,6 +32,14 @@ Grid parametricGrid(const solver::PolynomialMatrix& system, char letter,
 Formula quadraticRoot(const solver::QuadraticRoots& roots, bool plus);
 // "(1 ± √5)/2", both roots in one.
 Formula quadraticRootsFormula(const solver::QuadraticRoots& roots);
+
+// The general solution at the roots of a factor without rational roots, its free unknowns
+// named α, β, γ: "{(1 − (k/2)α, α) : α ∈ ℝ}".
+Formula conjugateSet(const std::vector<solver::ConjugateExpression>& unknowns, char letter);
+// Its coordinates alone, and the names of its free unknowns.
+std::vector<Formula> conjugateCoordinates(const std::vector<solver::ConjugateExpression>& unknowns,
+                                          char letter);
+std::vector<Formula> conjugateParameters(const std::vector<solver::ConjugateExpression>& unknowns);
 
 // "k = 2", "k ≠ −2", "k² + 1 = 0".
 Formula condition(char letter, const Formula& value, bool equal);

@@ -317,9 +317,12 @@ struct Discussed {
             conjugate.kind == SolutionKind::None
                 ? "Uma equação ficou sem incógnitas e com o termo independente diferente de zero: "
                 : "Uma equação ficou 0 = 0 e as outras têm solução: ";
+        std::vector<Block> set;
+        if (discussed.general)
+            set.push_back(Equalities{{{symbol("S"), conjugateSet(*discussed.general, letter)}}});
         section.steps.push_back({outcome + "para " + conditionsText(discussed, letter) + ", " +
-                                     verdict(conjugate.kind) + ".",
-                                 {}});
+                                     verdict(conjugate.kind) + (discussed.general ? ":" : "."),
+                                 std::move(set)});
         return section;
     }
 };

@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "SPD para k ≠ −√2 e k ≠ √2; SI para k = −√2 ou k = √2.\n"
                  "Para k ≠ −√2 e k ≠ √2: S = {((k − 1)/(k² − 2), (k − 2)/(k² − 2))} (SPD)\n"
                  "Para k = −√2 ou k = √2: S = ∅ (SI)"},
+        Exercise{"irrational roots, infinitely many solutions",
+                 {{"k", "1", "k"}, {"2", "k", "2"}},
+                 "SPD para k ≠ −√2 e k ≠ √2; SPI para k = −√2 ou k = √2.\n"
+                 "Para k ≠ −√2 e k ≠ √2: S = {(1, 0)} (SPD)\n"
+                 "Para k = −√2 ou k = √2: S = {(1 − (1/2)kα, α) : α ∈ ℝ} (SPI)"},
         Exercise{"never zero",
                  {{"a", "-1", "0"}, {"1", "a", "1"}},
                  "SPD para qualquer valor de a.\n"
@@ -98,6 +103,7 @@ constexpr auto NamedMarks = std::to_array<std::string_view>(
 TEST(DiscussionSpeech, NamesNoMarkInTheAnswerOrTheSteps) {
     const std::vector<Rows> systems{
         {{"k", "1", "1"}, {"2", "k", "1"}},
+        {{"k", "1", "k"}, {"2", "k", "2"}},
         {{"k", "k", "1"}, {"1", "1", "k"}},
         {{"1", "1", "1", "1"}, {"1", "2k - 1", "3", "2"}, {"1", "1", "k", "3"}},
         {{"t", "1", "", ""}, {"", "t", "1", ""}, {"2", "", "t", "1"}},

@@ -81,11 +81,21 @@ struct RootCase {
 // polynomial of lower degree, each equation multiplied by what makes its coefficients whole and
 // divided by what they have in common. The roots of one such factor all give the same kind, as each
 // is the image of another under a map that keeps the arithmetic.
+// One unknown of the general solution at such roots, as VariableExpression, its numbers
+// polynomials in the letter reduced by the factor: either free, or constant + the sum of
+// coefficients[j] · unknown j over the free unknowns j.
+struct ConjugateExpression {
+    bool free = false;
+    Polynomial constant;
+    std::vector<Polynomial> coefficients;
+};
+
 struct ConjugateCase {
     Polynomial factor;
     std::optional<QuadraticRoots> roots;
     PolynomialMatrix echelon;
-    SolutionKind kind;  // None or Infinite
+    SolutionKind kind;                         // None or Infinite
+    std::vector<ConjugateExpression> general;  // Infinite: one per unknown
 };
 
 // Where D is zero for every value, the system is never determined; its kind for all values but
