@@ -135,11 +135,12 @@ struct Discussed {
         return formula;
     }
 
-    std::string rootList(bool withIrrational) const {
+    // "k = −1 e k = 1": every real root of D.
+    std::string rootList() const {
         std::vector<std::string> values;
         for (const solver::RationalRoot& root : discussion.factors.roots)
             values.push_back(letterName(letter) + " = " + plainText(number(root.value)));
-        if (withIrrational && discussion.factors.restRoots) {
+        if (discussion.factors.restRoots) {
             values.push_back(letterName(letter) + " = " +
                              plainText(quadraticRoot(*discussion.factors.restRoots, false)));
             values.push_back(letterName(letter) + " = " +
@@ -174,7 +175,7 @@ struct Discussed {
             steps.push_back({"O fator " + plainText(poly(rest)) +
                                  " não tem raiz racional; D também é zero nas suas raízes reais.",
                              {}});
-        const std::string roots = rootList(true);
+        const std::string roots = rootList();
         if (!roots.empty()) steps.push_back({"D = 0 para " + roots + ".", {}});
         return steps;
     }
