@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QPalette>
+#include <QString>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,11 @@ std::vector<wording::WordedSection> chosenSections(const PageContent& content);
 std::optional<LinesPart> chosenLines(const PageContent& content);
 // The picture's part whether chosen or not; none for three equations.
 std::optional<LinesPart> linesPart(const PageContent& content);
+// The system as the page's title shows it, its unknowns, and the answer, for a system solved or
+// discussed.
+wording::Grid shownSystem(const PageContent& content);
+std::size_t unknownsOf(const PageContent& content);
+QString answerOf(const PageContent& content);
 // On paper as printed, whatever the desktop's colours.
 QPalette paperPalette();
 

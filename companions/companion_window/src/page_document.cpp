@@ -50,11 +50,10 @@ StepsPage::Style documentStyle(const QFont& font) {
 class DocumentHead {
 public:
     DocumentHead(const PageContent& content, const QFont& font)
-        : m_title(QString::fromUtf8(programTitle(content.system.values.size())), titleFont(font)),
-          m_system(wording::SystemBlock{
-              wording::systemGrid(content.system.values, content.system.notation), {}, {}}),
+        : m_title(QString::fromUtf8(programTitle(unknownsOf(content))), titleFont(font)),
+          m_system(wording::SystemBlock{shownSystem(content), {}, {}}),
           m_math(mathFont(font)),
-          m_answer(QString::fromStdString(wording::answerText(content.solution)), font),
+          m_answer(answerOf(content), font),
           m_spacing(QFontMetrics(font).lineSpacing()) {}
 
     int layOut(int width) {
@@ -134,13 +133,13 @@ QPalette paperPalette() {
 
 QString documentTitle(const PageContent& content) {
     QStringList equations;
-    const wording::Grid grid = wording::systemGrid(content.system.values, content.system.notation);
+    const wording::Grid grid = shownSystem(content);
     for (const auto& row : grid.rows) {
         QStringList cells;
         for (const wording::Formula& cell : row) cells << QString::fromStdString(plainText(cell));
         equations << cells.join(QLatin1Char(' ')).simplified();
     }
-    return QString::fromUtf8(programTitle(content.system.values.size())) + QStringLiteral(" — ") +
+    return QString::fromUtf8(programTitle(unknownsOf(content))) + QStringLiteral(" — ") +
            equations.join(QStringLiteral("; "));
 }
 
@@ -185,7 +184,7 @@ bool writePdf(const QString& path, const PageContent& content) {
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
         QPageLayout::Millimeter));
     writer.setTitle(documentTitle(content));
-    writer.setCreator(QString::fromUtf8(programTitle(content.system.values.size())));
+    writer.setCreator(QString::fromUtf8(programTitle(unknownsOf(content))));
     paintDocument(writer, content);
     return file.error() == QFileDevice::NoError;
 }

@@ -173,8 +173,7 @@ QString heading(const QString& text) {
 QString pageHtml(const PageContent& content) {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
                    documentTitle(content).toHtmlEscaped() +
-                   QStringLiteral("</title></head><body>\n") +
-                   paragraph(QString::fromStdString(wording::answerText(content.solution)));
+                   QStringLiteral("</title></head><body>\n") + paragraph(answerOf(content));
     for (const wording::WordedSection& section : chosenSections(content)) {
         html += heading(QString::fromStdString(section.heading));
         for (std::size_t i = 0; i < section.steps.size(); ++i) {

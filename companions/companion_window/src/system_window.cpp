@@ -306,6 +306,7 @@ void SystemWindow::showAnswer(const QString& answer, const QString& spoken) {
 }
 
 void SystemWindow::solve() {
+    if (discussIfParametric()) return;
     solver::TypedSystem system{
         solver::Matrix(m_unknowns, solver::Row(m_unknowns + 1)),
         solver::NotationMatrix(m_unknowns, std::vector<solver::Notation>(m_unknowns + 1))};

@@ -80,9 +80,10 @@ void SystemWindow::showPage() {
 }
 
 // The page begins anew, so it is read from its top; the keyboard stays on the chooser, where the
-// next method is one arrow away.
+// next method is one arrow away. A system discussed in terms of its parameter has one page, which
+// no method changes.
 void SystemWindow::methodChosen() {
-    if (!m_solved) return;
+    if (!m_solved || m_solved->discussion) return;
     showPage();
     layOutPage();
     m_page->verticalScrollBar()->setValue(0);

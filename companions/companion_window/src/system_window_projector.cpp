@@ -44,8 +44,7 @@ constexpr std::size_t LinesKey = 5;
 
 // The system in one line, "E₁: 2x + 3y = 8    E₂: x − y = −1", as the folded form shows it, and
 // as a screen reader says it.
-std::pair<QString, QString> systemInOneLine(const solver::TypedSystem& system) {
-    const wording::Grid grid = wording::systemGrid(system.values, system.notation);
+std::pair<QString, QString> systemInOneLine(const wording::Grid& grid) {
     QStringList equations;
     for (std::size_t row = 0; row < grid.rows.size(); ++row) {
         QStringList cells;
@@ -130,6 +129,10 @@ void SystemWindow::reachSection(std::size_t key) {
 }
 
 void SystemWindow::foldForm(const solver::TypedSystem& system) {
+    foldForm(wording::systemGrid(system.values, system.notation));
+}
+
+void SystemWindow::foldForm(const wording::Grid& system) {
     const auto [shown, spoken] = systemInOneLine(system);
     for (QWidget* part : m_formParts) part->hide();
     m_folded->setSystem(shown);

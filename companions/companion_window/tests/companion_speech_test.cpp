@@ -194,21 +194,21 @@ void TestCompanionSpeech::refusalIsSaidOnceByTheNotice() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QList<QLineEdit*> fields = fieldsOf(window, 2);
-    typeSystem(fields, {"1", "3a", "2", "1", "-1", "0"});
+    typeSystem(fields, {"1", "3#", "2", "1", "-1", "0"});
     QTest::keyClick(fields.back(), Qt::Key_Return);
     QVERIFY(fields[1]->hasFocus());
     auto* notice = window.findChild<QLabel*>("ErrorLabel");
     QCOMPARE(notice->text(), QStringLiteral("Confira o campo \"Equação 1, coeficiente de y\". O "
-                                            "caractere \"a\" não faz parte de um número."));
+                                            "caractere \"#\" não faz parte de um número."));
     QCOMPARE(spokenName(notice), QStringLiteral("Confira o campo Equação 1, coeficiente de y. O "
-                                                "caractere a não faz parte de um número."));
+                                                "caractere # não faz parte de um número."));
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(fields[1]);
     QVERIFY(field->text(QAccessible::Description).isEmpty());
-    QCOMPARE(fields[1]->toolTip(), QStringLiteral("O caractere \"a\" não faz parte de um número."));
+    QCOMPARE(fields[1]->toolTip(), QStringLiteral("O caractere \"#\" não faz parte de um número."));
 
     QTest::keyClick(fields[1], Qt::Key_Tab);
     QTRY_COMPARE(field->text(QAccessible::Description),
-                 QStringLiteral("O caractere a não faz parte de um número."));
+                 QStringLiteral("O caractere # não faz parte de um número."));
     // Typing in the field again takes the reason away, but tells of it only once the focus has
     // left, as a description spoken over the typing would be.
     fields[1]->setFocus();

@@ -58,6 +58,7 @@ void TestSystemWindowFit::staysInsideTheScreen_data() {
     QTest::addColumn<int>("unknowns");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("parametric");  // each field "dddk + ddd", the system discussed
     // Systems a student types are timed over several presses, for a median the machine's
     // other work moves little.
     struct Size {
@@ -65,9 +66,14 @@ void TestSystemWindowFit::staysInsideTheScreen_data() {
         int presses;
     };
     for (const int unknowns : {2, 3}) {
+        const char* program = unknowns == 2 ? "bivalo" : "trivalo";
         for (const Size size : {Size{30, 9}, Size{300, 1}, Size{3000, 1}}) {
-            QTest::addRow("%s, %d digits", unknowns == 2 ? "bivalo" : "trivalo", size.length)
-                << unknowns << size.length << size.presses;
+            QTest::addRow("%s, %d digits", program, size.length)
+                << unknowns << size.length << size.presses << false;
+        }
+        for (const Size size : {Size{30, 9}, Size{3000, 1}}) {
+            QTest::addRow("%s, %d digits with the parameter", program, size.length)
+                << unknowns << size.length << size.presses << true;
         }
     }
 }
@@ -76,6 +82,7 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     QFETCH(int, unknowns);
     QFETCH(int, length);
     QFETCH(int, presses);
+    QFETCH(bool, parametric);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
     QVERIFY(placedByTheWindowManager(window));
     const QRect available = window.screen()->availableGeometry();
@@ -83,8 +90,12 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     QVERIFY2(available.contains(before), "the window opens outside the screen");
 
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        fields[i]->setText(digits(length, static_cast<std::uint32_t>(i)));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const auto seed = static_cast<std::uint32_t>(i);
+        fields[i]->setText(parametric ? digits(length / 2, seed) + QStringLiteral("k + ") +
+                                            digits(length - length / 2, seed + 100)
+                                      : digits(length, seed));
+    }
     fields.back()->setFocus();
     window.repaint();        // the fields drawn with their texts, as they are while a student types
     QList<double> answered;  // ms from Enter to the answer and its steps painted
@@ -107,6 +118,7 @@ void TestSystemWindowFit::staysInsideTheScreen() {
     const QString error = window.findChild<QLabel*>("ErrorLabel")->text();
     QVERIFY2(!answer.isEmpty() || !error.isEmpty(), "Enter gave neither an answer nor a refusal");
     if (length == 30) QVERIFY(!answer.isEmpty());
+    if (parametric && length == 30) QVERIFY(answer.startsWith(QStringLiteral("SPD para ")));
     qInfo(
         "%s at scale %s: answered in %.1f ms after Enter, the median of %s(ms); frame %dx%d "
         "at %d,%d on %dx%d",

@@ -128,6 +128,7 @@ private slots:
     void copiedAsHtmlBesideThePlainText_data();
     void copiedAsHtmlBesideThePlainText();
     void pictureCopiedAsAnImage();
+    void discussedSystemAsPdf();
 
 private:
     Solved solved(const QStringList& texts, std::size_t unknowns);
@@ -301,6 +302,28 @@ void TestSystemWindowOutput::pictureCopiedAsAnImage() {
             second += QColor(image.pixel(x, y)) == companion_window::SecondLineColour ? 1 : 0;
     }
     QVERIFY(second > image.width() / 10);
+}
+
+// A system with a parameter leaves as its discussion: the answer by cases and the cases' steps,
+// titled by the system with its letter, and no picture, the lines depending on the letter.
+void TestSystemWindowOutput::discussedSystemAsPdf() {
+    companion_window::SystemWindow window(2);
+    QVERIFY(shownActive(window));
+    typeSystem(fieldsOf(window, 2), {"k", "1", "1", "1", "k", "1"});
+    QTest::keyClick(fieldsOf(window, 2).front(), Qt::Key_Return);
+    const std::optional<companion_window::PageContent> content = window.outputContent();
+    QVERIFY(content && content->discussion);
+    const QString path = m_folder.filePath(QStringLiteral("discussed.pdf"));
+    QVERIFY(companion_window::writePdf(path, *content));
+    const QString text = squeezed(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    for (const char* expected :
+         {"SPD para k ≠ −1 e k ≠ 1; SPI para k = 1; SI para k = −1.", "Discussão em função de k",
+          "Caso D ≠ 0: k ≠ −1 e k ≠ 1", "Caso k = −1", "Caso k = 1"})
+        QVERIFY2(text.contains(squeezed(QString::fromUtf8(expected))), expected);
+    QVERIFY(!text.contains(squeezed(QString::fromUtf8(wording::LinesHeading))));
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QStringLiteral("Bivalo — kx + y = 1; x + ky = 1")), qPrintable(info));
+    QVERIFY(companion_window::pictureImage(*content, QSize(100, 100)).isNull());
 }
 
 // Skipped, as CTest counts it, without poppler's tools to read the PDFs.

@@ -240,9 +240,9 @@ void TestSystemWindowSolving::invalidFieldStopsTheSolving_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("bivalo, letter in a coefficient")
-        << 2 << 1 << "3a"
-        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"a\" não faz parte de um "
+    QTest::newRow("bivalo, character of no number")
+        << 2 << 1 << "3#"
+        << "Confira o campo \"Equação 1, coeficiente de y\". O caractere \"#\" não faz parte de um "
            "número.";
     QTest::newRow("bivalo, division by zero in a constant")
         << 2 << 5 << "1/0"
@@ -253,6 +253,14 @@ void TestSystemWindowSolving::invalidFieldStopsTheSolving_data() {
         << 3 << 10 << "1,5,2"
         << "Confira o campo \"Equação 3, coeficiente de z\". O número tem mais de uma vírgula ou "
            "ponto decimal.";
+    QTest::newRow("bivalo, a letter that is no parameter")
+        << 2 << 1 << "3b"
+        << "Confira o campo \"Equação 1, coeficiente de y\". A letra \"b\" não pode ser o "
+           "parâmetro. Use uma só destas letras: k, m, a, p ou t.";
+    QTest::newRow("trivalo, a power of the parameter")
+        << 3 << 6 << "k^2"
+        << "Confira o campo \"Equação 2, coeficiente de z\". O campo tem uma potência de \"k\". "
+           "O parâmetro só pode aparecer no primeiro grau, como em 2k − 1.";
 }
 
 void TestSystemWindowSolving::invalidFieldStopsTheSolving() {
@@ -320,7 +328,7 @@ void TestSystemWindowSolving::refusalIsAnnouncedOnEveryEnter() {
     companion_window::SystemWindow window(2);
     QVERIFY(shownActive(window));
     const QList<QLineEdit*> fields = fieldsOf(window, 2);
-    typeSystem(fields, {"1", "3a", "2", "1", "-1", "0"});
+    typeSystem(fields, {"1", "3#", "2", "1", "-1", "0"});
     auto* notice = window.findChild<QLabel*>("ErrorLabel");
     int shown = 0;
     struct showCounter : QObject {
@@ -341,7 +349,7 @@ void TestSystemWindowSolving::refusalIsAnnouncedOnEveryEnter() {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(read->role(), QAccessible::Notification);
     QCOMPARE(read->text(QAccessible::Name),
-             QStringLiteral("Confira o campo Equação 1, coeficiente de y. O caractere a não faz "
+             QStringLiteral("Confira o campo Equação 1, coeficiente de y. O caractere # não faz "
                             "parte de um número."));
 }
 
@@ -366,7 +374,7 @@ void TestSystemWindowSolving::firstRefusedFieldTakesTheFocus() {
     const QList<QLineEdit*> fields = fieldsOf(window, static_cast<std::size_t>(unknowns));
     QStringList texts;
     for (qsizetype i = 0; i < fields.size(); ++i)
-        texts << (refused.contains(static_cast<int>(i)) ? QStringLiteral("3a")
+        texts << (refused.contains(static_cast<int>(i)) ? QStringLiteral("3#")
                                                         : QString::number(i + 1));
     typeSystem(fields, texts);
     const auto* notice = window.findChild<QLabel*>("ErrorLabel");
@@ -375,7 +383,7 @@ void TestSystemWindowSolving::firstRefusedFieldTakesTheFocus() {
         QTest::keyClick(fields[enterIn], Qt::Key_Return);
         QLineEdit* first = fields[refused[next]];
         QTRY_VERIFY(first->hasFocus());
-        QCOMPARE(first->selectedText(), QStringLiteral("3a"));
+        QCOMPARE(first->selectedText(), QStringLiteral("3#"));
         // Every field still refused is marked and named, in keyboard order.
         qsizetype named = -1;
         for (qsizetype later = next; later < refused.size(); ++later) {

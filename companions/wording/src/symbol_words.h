@@ -13,7 +13,7 @@ struct SymbolWords {
 
 inline constexpr std::string_view EqualsWords = "igual a";
 
-inline constexpr std::array<SymbolWords, 7> SpokenSymbols{{
+inline constexpr std::array<SymbolWords, 12> SpokenSymbols{{
     {"\u2212", "menos"},
     {"+", "mais"},
     {"=", EqualsWords},
@@ -21,6 +21,12 @@ inline constexpr std::array<SymbolWords, 7> SpokenSymbols{{
     {"\u00F7", "dividido por"},
     {"\u2190", "recebe"},
     {"\u2194", "troca de lugar com"},
+    // A system discussed in terms of a parameter.
+    {"\u2260", "diferente de"},
+    {"\u00B1", "mais ou menos"},
+    {"\u221A", "raiz quadrada de"},
+    {"\u00B2", "ao quadrado"},
+    {"\u00B3", "ao cubo"},
 }};
 
 // The parameters of a general solution (ParameterNames in formula.h), read by their names.

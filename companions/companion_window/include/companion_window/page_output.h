@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "solver/discussion.h"
 #include "solver/solution.h"
 #include "solver/typed_system.h"
 #include "wording/method.h"
@@ -27,6 +28,8 @@ struct PageContent {
     std::optional<std::size_t> section;
     // The method the steps are worded by.
     wording::Method method = wording::Method::All;
+    // A system with a parameter, discussed in place of `system` and `solution`.
+    std::optional<solver::Discussion> discussion = std::nullopt;
 };
 
 // "Bivalo — 2x + y = 5; x − y = 1": the program and the system, as a document's title.

@@ -62,6 +62,10 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
+namespace wording {
+struct Grid;
+}
+
 namespace companion_window {
 
 class CoefficientField;
@@ -119,6 +123,10 @@ private:
     void methodChosen();
     void restoreMethod(const QSettings& kept);
     void keepMethod(QSettings& kept) const;
+    // Where a field holds the parameter, the system is discussed in place of solved, or its
+    // fields refused; false where none does (system_window_parameter.cpp).
+    bool discussIfParametric();
+    void showDiscussion(const solver::ParametricSystem& system);
     void refuse(QLineEdit* first, const QStringList& errors);
     void forgetSolution();
     void clear();
@@ -133,6 +141,7 @@ private:
     // The form as one line showing `system`, and back (system_window_projector.cpp).
     void createFoldedForm();
     void foldForm(const solver::TypedSystem& system);
+    void foldForm(const wording::Grid& system);
     void unfoldForm();
     void showForm();
     // The keys that reach each part of what was solved.

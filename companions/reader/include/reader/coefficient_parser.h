@@ -50,6 +50,13 @@ enum class ParseError {
     AmbiguousPoint,          // "1.000": a thousand, or one?
     TooManyDigits,           // more than MaxCoefficientDigits digits
     TooLong,                 // more than MaxCoefficientLength characters
+    // Only a coefficient with a parameter (parametric_coefficient.h) is refused for these:
+    UnknownLetter,       // a letter that is not a parameter: "2x", "b"
+    SecondLetter,        // two letters in one field: "k + m"
+    PowerOfLetter,       // "k²", "k^2", "kk"
+    ProductOfLetters,    // "km"
+    MisplacedLetter,     // what follows the letter is not a denominator: "k3"
+    AnotherFieldLetter,  // a letter other than the one another field has
 };
 
 struct CoefficientError {

@@ -1,0 +1,116 @@
+#include "polynomial_determinant.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+namespace solver {
+namespace {
+
+// One product: row i contributes its entry in column columns[i].
+struct SignedProduct {
+    bool negative;
+    std::array<std::size_t, 3> columns;
+};
+
+constexpr auto OneByOne = std::to_array<SignedProduct>({{false, {0, 0, 0}}});
+
+constexpr auto TwoByTwo = std::to_array<SignedProduct>({
+    {false, {0, 1, 0}},
+    {true, {1, 0, 0}},
+});
+
+// Sarrus: the three diagonals down to the right, then the three down to the left.
+constexpr auto ThreeByThree = std::to_array<SignedProduct>({
+    {false, {0, 1, 2}},
+    {false, {1, 2, 0}},
+    {false, {2, 0, 1}},
+    {true, {2, 1, 0}},
+    {true, {0, 2, 1}},
+    {true, {1, 0, 2}},
+});
+
+std::span<const SignedProduct> productsOf(std::size_t order) {
+    if (order == 1) return OneByOne;
+    if (order == 2) return TwoByTwo;
+    return ThreeByThree;
+}
+
+PolynomialTerm termOf(const PolynomialMatrix& square, const SignedProduct& product) {
+    PolynomialTerm term{product.negative, {}, {}, Polynomial::constant(1)};
+    for (std::size_t row = 0; row < square.size(); ++row) {
+        term.factors.push_back(square[row][product.columns[row]]);
+        term.columns.push_back(product.columns[row]);
+        term.value = term.value * term.factors.back();
+    }
+    if (term.negative) term.value = -term.value;
+    return term;
+}
+
+Polynomial determinantValue(const PolynomialMatrix& square) {
+    Polynomial value;
+    for (const SignedProduct& product : productsOf(square.size()))
+        value = value + termOf(square, product).value;
+    return value;
+}
+
+// Every choice of `count` of 0 .. size − 1, increasing, each passed to `use`.
+template <typename Use>
+void choices(std::size_t size, std::size_t count, std::vector<std::size_t>& chosen, Use&& use) {
+    if (chosen.size() == count) {
+        use(chosen);
+        return;
+    }
+    const std::size_t from = chosen.empty() ? 0 : chosen.back() + 1;
+    for (std::size_t next = from; next < size; ++next) {
+        chosen.push_back(next);
+        choices(size, count, chosen, use);
+        chosen.pop_back();
+    }
+}
+
+}  // namespace
+
+PolynomialDeterminant polynomialDeterminant(std::optional<std::size_t> column,
+                                            const PolynomialMatrix& square) {
+    PolynomialDeterminant determinant{column, square, {}, {}};
+    for (const SignedProduct& product : productsOf(square.size())) {
+        determinant.terms.push_back(termOf(square, product));
+        determinant.value = determinant.value + determinant.terms.back().value;
+    }
+    return determinant;
+}
+
+PolynomialMatrix coefficientsOf(const PolynomialMatrix& augmented) {
+    PolynomialMatrix square;
+    for (const PolynomialRow& row : augmented) square.emplace_back(row.begin(), row.end() - 1);
+    return square;
+}
+
+PolynomialMatrix withConstantsIn(const PolynomialMatrix& augmented, std::size_t column) {
+    PolynomialMatrix square = coefficientsOf(augmented);
+    for (std::size_t row = 0; row < square.size(); ++row)
+        square[row][column] = augmented[row].back();
+    return square;
+}
+
+std::vector<Polynomial> minorsOfOrder(const PolynomialMatrix& matrix, std::size_t order) {
+    std::vector<Polynomial> minors;
+    std::vector<std::size_t> rows;
+    choices(matrix.size(), order, rows, [&](const std::vector<std::size_t>& chosenRows) {
+        std::vector<std::size_t> columns;
+        choices(matrix.front().size(), order, columns,
+                [&](const std::vector<std::size_t>& chosenColumns) {
+                    PolynomialMatrix minor;
+                    for (const std::size_t row : chosenRows) {
+                        minor.emplace_back();
+                        for (const std::size_t column : chosenColumns)
+                            minor.back().push_back(matrix[row][column]);
+                    }
+                    minors.push_back(determinantValue(minor));
+                });
+    });
+    return minors;
+}
+
+}  // namespace solver

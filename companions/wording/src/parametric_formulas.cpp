@@ -1,0 +1,240 @@
+#include "parametric_formulas.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "step_formulas.h"
+
+namespace wording {
+namespace {
+
+constexpr std::array<std::string_view, 4> Superscripts{"", "", "\u00B2", "\u00B3"};
+
+bool isMonomial(const solver::Polynomial& polynomial) {
+    std::size_t terms = 0;
+    for (const mpq_class& coefficient : polynomial.coefficients)
+        if (coefficient != 0) ++terms;
+    return terms <= 1;
+}
+
+// "2√5", "√5": scale·√radicand, scale > 0.
+Formula rootTerm(const mpz_class& scale, const mpz_class& radicand) {
+    Formula formula = scale == 1 ? Formula{} : number(mpq_class(scale));
+    append(formula, symbol("\u221A"));
+    append(formula, number(mpq_class(radicand)));
+    return formula;
+}
+
+// The roots over one denominator: centre = a/c, scale = b/c, b > 0.
+struct OverOne {
+    mpz_class centre;
+    mpz_class scale;
+    mpz_class denominator;
+};
+
+OverOne overOne(const solver::QuadraticRoots& roots) {
+    const mpz_class denominator = lcm(roots.centre.get_den(), roots.scale.get_den());
+    return {mpz_class(roots.centre * denominator), mpz_class(roots.scale * denominator),
+            denominator};
+}
+
+Formula rootsOver(const solver::QuadraticRoots& roots, std::string_view sign) {
+    const OverOne parts = overOne(roots);
+    Formula top;
+    if (parts.centre != 0) {
+        append(top, number(mpq_class(parts.centre)));
+        std::string spaced(" ");
+        spaced.append(sign).append(" ");
+        append(top, symbol(spaced));
+    } else if (sign != "+") {
+        append(top, symbol(sign));
+    }
+    append(top, rootTerm(parts.scale, roots.radicand));
+    if (parts.denominator == 1) return top;
+    return fraction(std::move(top), number(mpq_class(parts.denominator)));
+}
+
+}  // namespace
+
+Formula letterFormula(char letter) {
+    return {Piece{Piece::Kind::Unknown, std::string(1, letter), {}, {}}};
+}
+
+Formula letterPower(char letter, std::size_t power) {
+    Formula formula = letterFormula(letter);
+    if (power >= 2) append(formula, symbol(Superscripts[power]));
+    return formula;
+}
+
+Formula polynomialFormula(const solver::Polynomial& polynomial, char letter,
+                          solver::Notation notation) {
+    if (polynomial.isZero()) return number(mpq_class(0));
+    Formula formula;
+    for (std::size_t power = polynomial.coefficients.size(); power-- > 0;) {
+        const mpq_class& coefficient = polynomial.coefficients[power];
+        if (coefficient == 0) continue;
+        const bool first = formula.empty();
+        if (power > 0) {
+            append(formula, term(coefficient, letterPower(letter, power), first, notation));
+        } else if (first) {
+            append(formula, number(coefficient, notation));
+        } else {
+            append(formula, symbol(coefficient < 0 ? " \u2212 " : " + "));
+            append(formula, number(abs(coefficient), notation));
+        }
+    }
+    return formula;
+}
+
+Formula polynomialFactor(const solver::Polynomial& polynomial, char letter,
+                         solver::Notation notation) {
+    return grouped(polynomialFormula(polynomial, letter, notation));
+}
+
+Formula rationalFunctionFormula(const solver::RationalFunction& function, char letter) {
+    Formula top = polynomialFormula(function.numerator, letter);
+    if (function.denominator == solver::Polynomial::constant(1)) return top;
+    // A minus before a fraction, "−1/(k + 1)", as the board has it.
+    Formula formula;
+    solver::Polynomial numerator = function.numerator;
+    if (isMonomial(numerator) && !numerator.isZero() && numerator.leading() < 0) {
+        formula = symbol(Minus);
+        top = polynomialFormula(-numerator, letter);
+    }
+    append(formula, fraction(std::move(top), polynomialFormula(function.denominator, letter)));
+    return formula;
+}
+
+Grid parametricGrid(const solver::PolynomialMatrix& system, char letter,
+                    solver::Notation notation) {
+    const std::size_t unknowns = system.front().size() - 1;
+    const std::size_t equalsColumn = 2 * unknowns - 1;
+    Grid grid;
+    grid.alignment.assign(equalsColumn + 2, Align::Right);
+    for (std::size_t j = 1; j < unknowns; ++j) grid.alignment[2 * j - 1] = Align::Center;
+    grid.alignment[equalsColumn] = Align::Center;
+    for (const solver::PolynomialRow& equation : system) {
+        std::vector<Formula> cells(equalsColumn + 2);
+        bool first = true;
+        for (std::size_t j = 0; j < unknowns; ++j) {
+            const solver::Polynomial& coefficient = equation[j];
+            if (coefficient.isZero()) continue;
+            Formula name = unknown(j);
+            if (coefficient.degree() == 0) {
+                const mpq_class& value = coefficient.leading();
+                cells[2 * j] = term(first ? value : mpq_class(abs(value)), name, true, notation);
+                if (!first) cells[2 * j - 1] = symbol(value < 0 ? Minus : "+");
+            } else if (isMonomial(coefficient)) {
+                // "2kx", "−kx"
+                const mpq_class& value = coefficient.leading();
+                Formula letterName =
+                    letterPower(letter, static_cast<std::size_t>(coefficient.degree()));
+                append(letterName, name);
+                cells[2 * j] =
+                    term(first ? value : mpq_class(abs(value)), letterName, true, notation);
+                if (!first) cells[2 * j - 1] = symbol(value < 0 ? Minus : "+");
+            } else {
+                Formula product = symbol("(");
+                append(product, polynomialFormula(coefficient, letter, notation));
+                append(product, symbol(")"));
+                append(product, name);
+                cells[2 * j] = std::move(product);
+                if (!first) cells[2 * j - 1] = symbol("+");
+            }
+            first = false;
+        }
+        if (first) cells[2 * (unknowns - 1)] = number(mpq_class(0));
+        cells[equalsColumn] = symbol("=");
+        cells[equalsColumn + 1] = polynomialFormula(equation.back(), letter, notation);
+        grid.rows.push_back(std::move(cells));
+    }
+    return grid;
+}
+
+Formula quadraticRoot(const solver::QuadraticRoots& roots, bool plus) {
+    return rootsOver(roots, plus ? "+" : Minus);
+}
+
+Formula quadraticRootsFormula(const solver::QuadraticRoots& roots) {
+    return rootsOver(roots, "\u00B1");
+}
+
+std::vector<Formula> conjugateParameters(const std::vector<solver::ConjugateExpression>& unknowns) {
+    std::vector<Formula> names;
+    for (const solver::ConjugateExpression& each : unknowns) {
+        if (each.free) names.push_back(parameter(names.size()));
+    }
+    return names;
+}
+
+std::vector<Formula> conjugateCoordinates(const std::vector<solver::ConjugateExpression>& unknowns,
+                                          char letter) {
+    std::vector<Formula> names;
+    std::size_t free = 0;
+    for (const solver::ConjugateExpression& each : unknowns)
+        names.push_back(each.free ? parameter(free++) : Formula{});
+    std::vector<Formula> coordinates;
+    for (std::size_t column = 0; column < unknowns.size(); ++column) {
+        const solver::ConjugateExpression& each = unknowns[column];
+        if (each.free) {
+            coordinates.push_back(names[column]);
+            continue;
+        }
+        Formula formula;
+        if (!each.constant.isZero()) formula = polynomialFormula(each.constant, letter);
+        for (std::size_t j = 0; j < each.coefficients.size(); ++j) {
+            const solver::Polynomial& coefficient = each.coefficients[j];
+            if (coefficient.isZero()) continue;
+            const bool first = formula.empty();
+            if (isMonomial(coefficient)) {
+                Formula name =
+                    coefficient.degree() == 0
+                        ? Formula{}
+                        : letterPower(letter, static_cast<std::size_t>(coefficient.degree()));
+                append(name, names[j]);
+                append(formula, term(coefficient.leading(), name, first));
+            } else {
+                if (!first) append(formula, symbol(" + "));
+                append(formula, symbol("("));
+                append(formula, polynomialFormula(coefficient, letter));
+                append(formula, symbol(")"));
+                append(formula, names[j]);
+            }
+        }
+        if (formula.empty()) formula = number(mpq_class(0));
+        coordinates.push_back(std::move(formula));
+    }
+    return coordinates;
+}
+
+Formula conjugateSet(const std::vector<solver::ConjugateExpression>& unknowns, char letter) {
+    Formula set = symbol(SetOpen);
+    const std::vector<Formula> coordinates = conjugateCoordinates(unknowns, letter);
+    for (std::size_t k = 0; k < coordinates.size(); ++k) {
+        if (k > 0) append(set, symbol(SetComma));
+        append(set, coordinates[k]);
+    }
+    append(set, symbol(SetSuchThat));
+    const std::vector<Formula> names = conjugateParameters(unknowns);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) append(set, symbol(SetComma));
+        append(set, names[k]);
+    }
+    append(set, symbol(SetOfReals));
+    return set;
+}
+
+Formula condition(char letter, const Formula& value, bool equal) {
+    Formula formula = letterFormula(letter);
+    append(formula, symbol(equal ? " = " : " \u2260 "));
+    append(formula, value);
+    return formula;
+}
+
+std::string letterName(char letter) {
+    return std::string(1, letter);
+}
+
+}  // namespace wording
