@@ -61,13 +61,15 @@ constexpr std::array<Program, 2> Programs{{
 
 constexpr const char* Hint =
     "Digite os coeficientes como no caderno: inteiros, decimais (2,5 ou 2.5) ou frações "
-    "(3/4, -7/2). Um campo vazio vale 0. Enter resolve o sistema. Ctrl+ e Ctrl− aumentam e "
+    "(3/4, -7/2). Um campo vazio vale 0. Com uma letra (k, m, a, p ou t, como em 2k − 1), o "
+    "sistema é discutido em função dela. Enter resolve o sistema. Ctrl+ e Ctrl− aumentam e "
     "diminuem a página; Ctrl+0 volta ao tamanho normal.";
 // The instructions as screen readers are given them: the first field's description, heard once
 // the window opens, its marks in words.
 constexpr const char* SpokenHint =
     "Digite os coeficientes como no caderno, inteiros, decimais como 2,5 ou 2.5, ou frações como "
-    "3/4 e menos 7/2. Um campo vazio vale 0. Enter resolve o sistema. Control mais e Control menos "
+    "3/4 e menos 7/2. Um campo vazio vale 0. Com uma letra, k, m, a, p ou t, como em 2 k menos 1, "
+    "o sistema é discutido em função dela. Enter resolve o sistema. Control mais e Control menos "
     "aumentam e diminuem a página, e Control 0 volta ao tamanho normal.";
 
 // The equations are written larger than the rest, as the thing the student works on.
