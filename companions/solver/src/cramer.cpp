@@ -7,6 +7,8 @@
 #include <span>
 #include <utility>
 
+#include "square_of.h"
+
 namespace solver {
 namespace {
 
@@ -68,19 +70,6 @@ Determinant determinantStep(std::optional<std::size_t> column, const Matrix& squ
     return step;
 }
 
-Matrix coefficients(const Matrix& augmented) {
-    Matrix square;
-    for (const Row& equation : augmented) square.emplace_back(equation.begin(), equation.end() - 1);
-    return square;
-}
-
-Matrix withConstants(const Matrix& augmented, std::size_t column) {
-    Matrix square = coefficients(augmented);
-    for (std::size_t row = 0; row < square.size(); ++row)
-        square[row][column] = augmented[row].back();
-    return square;
-}
-
 // The least k for which value·10^k is whole, where there is one: none for a denominator with a
 // prime factor other than 2 and 5. Both counted at once, not a digit at a time, which for a
 // quotient of decimals of thousands of places took most of the solving.
@@ -138,7 +127,7 @@ mpq_class determinant(const Matrix& square) {
 }
 
 CramerRule cramerRule(const Matrix& augmented) {
-    Determinant coefficientsStep = determinantStep(std::nullopt, coefficients(augmented));
+    Determinant coefficientsStep = determinantStep(std::nullopt, coefficientsOf(augmented));
     CramerRule rule{coefficientsStep.value, {}};
     rule.steps.emplace_back(std::move(coefficientsStep));
     if (rule.determinant == 0) {
@@ -147,7 +136,7 @@ CramerRule cramerRule(const Matrix& augmented) {
     }
     CramerQuotients quotients{rule.determinant, {}, {}, {}};
     for (std::size_t column = 0; column < augmented.size(); ++column) {
-        Determinant replaced = determinantStep(column, withConstants(augmented, column));
+        Determinant replaced = determinantStep(column, withConstantsIn(augmented, column));
         quotients.numerators.push_back(replaced.value);
         quotients.values.push_back(replaced.value / rule.determinant);
         quotients.powersOfTen.push_back(powerOfTenClearing(replaced.value, rule.determinant));

@@ -9,6 +9,7 @@
 #include "polynomial_roots.h"
 #include "residue_elimination.h"
 #include "solver/solve.h"
+#include "square_of.h"
 
 namespace solver {
 namespace {

@@ -81,19 +81,6 @@ PolynomialDeterminant polynomialDeterminant(std::optional<std::size_t> column,
     return determinant;
 }
 
-PolynomialMatrix coefficientsOf(const PolynomialMatrix& augmented) {
-    PolynomialMatrix square;
-    for (const PolynomialRow& row : augmented) square.emplace_back(row.begin(), row.end() - 1);
-    return square;
-}
-
-PolynomialMatrix withConstantsIn(const PolynomialMatrix& augmented, std::size_t column) {
-    PolynomialMatrix square = coefficientsOf(augmented);
-    for (std::size_t row = 0; row < square.size(); ++row)
-        square[row][column] = augmented[row].back();
-    return square;
-}
-
 std::vector<Polynomial> minorsOfOrder(const PolynomialMatrix& matrix, std::size_t order) {
     std::vector<Polynomial> minors;
     std::vector<std::size_t> rows;

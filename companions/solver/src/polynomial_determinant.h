@@ -14,11 +14,6 @@ namespace solver {
 PolynomialDeterminant polynomialDeterminant(std::optional<std::size_t> column,
                                             const PolynomialMatrix& square);
 
-// The n by n coefficients of an augmented matrix, and the same with the constants in place of
-// unknown `column`.
-PolynomialMatrix coefficientsOf(const PolynomialMatrix& augmented);
-PolynomialMatrix withConstantsIn(const PolynomialMatrix& augmented, std::size_t column);
-
 // Every minor of order `order` of `matrix`, rows and columns chosen in increasing order.
 std::vector<Polynomial> minorsOfOrder(const PolynomialMatrix& matrix, std::size_t order);
 
