@@ -25,6 +25,7 @@
 #include "reader/parametric_coefficient.h"
 #include "solver/discussion.h"
 #include "test_support/minor_ranks.h"
+#include "test_support/system_fields.h"
 
 namespace {
 
@@ -100,17 +101,10 @@ void checkDiscussion(const solver::ParametricSystem& system, std::string_view in
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0; start <= input.size();) {
-        const std::size_t end = std::min(input.find('\n', start), input.size());
-        fields.push_back(input.substr(start, end - start));
-        start = end + 1;
-    }
-    constexpr std::size_t TwoByTwo = 6;
-    constexpr std::size_t ThreeByThree = 12;
-    if (fields.size() > ThreeByThree) return -1;  // not a system; kept out of the corpus
-    const std::size_t n = fields.size() <= TwoByTwo ? 2 : 3;
-    fields.resize(n * (n + 1));
+    const std::optional<test_support::SystemFields> split = test_support::systemFields(input);
+    if (!split) return -1;  // not a system; kept out of the corpus
+    const std::vector<std::string_view>& fields = split->texts;
+    const std::size_t n = split->unknowns;
 
     std::vector<reader::ParametricCoefficient> read;
     for (const std::string_view field : fields) {
