@@ -352,12 +352,16 @@ struct Discussed {
             if (!discussion.general[column].free)
                 isolated.lines.push_back({unknown(column), coordinates[column]});
         }
-        section.steps.push_back(
-            {wordList(freeNames) +
-                 (free.size() == 1 ? ", sem pivô, fica livre" : ", sem pivô, ficam livres") +
-                 ": faça " + parameterAssignments(free) +
-                 ". Isole as outras incógnitas, da última equação para a primeira:",
-             {std::move(isolated)}});
+        std::string sentence =
+            wordList(freeNames) +
+            (free.size() == 1 ? ", sem pivô, fica livre" : ", sem pivô, ficam livres") + ": faça " +
+            parameterAssignments(free) + ".";
+        std::vector<Block> blocks;
+        if (!isolated.lines.empty()) {
+            sentence += " Isole as outras incógnitas, da última equação para a primeira:";
+            blocks.emplace_back(std::move(isolated));
+        }
+        section.steps.push_back({std::move(sentence), std::move(blocks)});
         section.steps.push_back({"Para " + values + ", o sistema é possível e indeterminado (SPI):",
                                  {Equalities{{{symbol("S"), generic.set}}}}});
         return section;

@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Para k ≠ −√2 e k ≠ √2: S = {(k/(k² − 2) − (k/(k² − 2))α, −1/(k² − 2) + "
                  "(1/(k² − 2))α, α) : α ∈ ℝ} (SPI)\n"
                  "Para k = −√2 ou k = √2: S = {(−kα, α, 1) : α ∈ ℝ} (SPI)"},
+        Exercise{"always zero, every unknown free",
+                 {{"0k", "0", "0"}, {"0", "0", "0"}},
+                 "SPI para qualquer valor de k.\n"
+                 "Para qualquer valor de k: S = {(α, β) : α, β ∈ ℝ} (SPI)"},
         Exercise{"three unknowns, double root",
                  {{"1", "1", "1", "1"}, {"1", "2k - 1", "3", "2"}, {"1", "1", "k", "3"}},
                  "SPD para k ≠ 1; SI para k = 1.\n"
