@@ -5,7 +5,9 @@
 // - where every field reads and all share one letter, the discussion agrees, at each rational
 //   root of D and at a few other values and next to the roots, with the ranks of the system
 //   with the value put in (Rouché-Capelli, from minors); where it says one solution, its
-//   solution as a function of the letter satisfies every equation at that value.
+//   solution as a function of the letter satisfies every equation at that value, and where D is
+//   always zero and it says infinitely many, so does its general solution in the letter, with as
+//   many free unknowns as the ranks leave.
 //
 // Input: one field per line, as linear_system_fuzzer.cpp has them: up to six lines are a system
 // of two equations, up to twelve one of three; missing fields are empty.
@@ -67,6 +69,39 @@ solver::SolutionKind kindByRanks(const solver::Matrix& system) {
     return coefficients == n ? solver::SolutionKind::Unique : solver::SolutionKind::Infinite;
 }
 
+// Called once `function`'s denominator is known not to vanish at `at`.
+mpq_class valueAt(const solver::RationalFunction& function, const mpq_class& at) {
+    return evaluate(function.numerator, at) / evaluate(function.denominator, at);
+}
+
+// Each free unknown given its own number, the others worked out at `at`.
+void checkGeneralSolution(const std::vector<solver::FunctionExpression>& general,
+                          const solver::Matrix& system, const mpq_class& at,
+                          std::string_view input) {
+    const std::size_t n = system.size();
+    require(general.size() == n, "the general solution has every unknown", input);
+    std::vector<mpq_class> solution(n);
+    std::size_t free = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (general[j].free) solution[j] = static_cast<long>(++free);
+    }
+    require(free == n - test_support::rank(system, n), "as many free unknowns as the rank leaves",
+            input);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (general[j].free) continue;
+        require(evaluate(general[j].constant.denominator, at) != 0,
+                "the general solution is defined away from the cases", input);
+        solution[j] = valueAt(general[j].constant, at);
+        for (std::size_t other = 0; other < n; ++other) {
+            require(evaluate(general[j].coefficients[other].denominator, at) != 0,
+                    "the general solution is defined away from the cases", input);
+            solution[j] += valueAt(general[j].coefficients[other], at) * solution[other];
+        }
+    }
+    require(test_support::satisfiesEvery(system, solution),
+            "the general solution in the letter satisfies every equation", input);
+}
+
 void checkDiscussion(const solver::ParametricSystem& system, std::string_view input) {
     const solver::Discussion discussion = solver::discussSystem(system);
     std::vector<mpq_class> values{0, 1, -2, mpq_class(3, 7)};
@@ -88,6 +123,10 @@ void checkDiscussion(const solver::ParametricSystem& system, std::string_view in
             continue;
         }
         require(discussion.generic == expected, "any other value has the general kind", input);
+        if (expected == solver::SolutionKind::Infinite) {
+            checkGeneralSolution(discussion.general, typed.values, at, input);
+            continue;
+        }
         if (expected != solver::SolutionKind::Unique) continue;
         std::vector<mpq_class> solution;
         for (const solver::RationalFunction& value : discussion.values)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "function_elimination.h"
 #include "polynomial_determinant.h"
 #include "polynomial_roots.h"
 #include "residue_elimination.h"
@@ -78,7 +79,8 @@ Polynomial whereRankFalls(const PolynomialMatrix& matrix, std::size_t rank) {
     return common;
 }
 
-// D zero for every value: the kind by the ranks, and the values where a rank falls.
+// D zero for every value: the kind by the ranks, and the values where a rank falls or, with
+// infinitely many solutions, where the general solution divides by zero.
 void discussSingular(Discussion& discussion) {
     const PolynomialMatrix& augmented = discussion.system.entries;
     const PolynomialMatrix coefficients = coefficientsOf(augmented);
@@ -86,10 +88,18 @@ void discussSingular(Discussion& discussion) {
     const std::size_t augmentedRank = rankOf(augmented);
     discussion.generic =
         augmentedRank > coefficientRank ? SolutionKind::None : SolutionKind::Infinite;
+    std::vector<Polynomial> special{whereRankFalls(coefficients, coefficientRank),
+                                    whereRankFalls(augmented, augmentedRank)};
+    if (discussion.generic == SolutionKind::Infinite) {
+        FunctionElimination elimination = eliminateOverFunctions(augmented);
+        discussion.genericEchelon = std::move(elimination.echelon);
+        discussion.general = std::move(elimination.general);
+        special.insert(special.end(), elimination.denominators.begin(),
+                       elimination.denominators.end());
+    }
     std::vector<Polynomial> rests;
     std::vector<mpq_class> roots;
-    for (const Polynomial& falls : {whereRankFalls(coefficients, coefficientRank),
-                                    whereRankFalls(augmented, augmentedRank)}) {
+    for (const Polynomial& falls : special) {
         const DeterminantFactors factors = factorOverRationals(falls);
         for (const RationalRoot& root : factors.roots) roots.push_back(root.value);
         if (factors.rest.degree() >= 2 &&

@@ -1,7 +1,9 @@
 // A system with a parameter discussed: textbook exercises whose cases are known, and random
 // systems whose discussion is judged, at the roots of D, next to them and at other rational
 // values, against the ranks of the system with the value put in (Rouché-Capelli, from minors),
-// and whose solution as a function of the letter is the numeric solution at each value.
+// and whose solution as a function of the letter is the numeric solution at each value; and
+// systems with an equation a combination of the others, D zero for every value, whose general
+// solution in the letter solves every equation wherever it is said to hold.
 #include "solver/discussion.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,47 @@ TEST(TextbookDiscussion, ZeroDeterminantForEveryValueIsDiscussedByRanks) {
     EXPECT_EQ(rootValues(discussion), (std::vector<mpq_class>{-1, 1}));
     for (const solver::RootCase& root : discussion.rootCases)
         EXPECT_EQ(root.solution.kind, SolutionKind::Infinite);
+}
+
+TEST(TextbookDiscussion, GeneralSolutionInTheLetterExcludesWhereItsPivotVanishes) {
+    // kx + y = 1, 2kx + 2y = 2: x = (1 − α)/k for k ≠ 0; at k = 0 the rank stays, but x is free.
+    const Discussion discussion =
+        solver::discussSystem(system({{{0, 1}, {1, 0}, {1, 0}}, {{0, 2}, {2, 0}, {2, 0}}}));
+    EXPECT_EQ(discussion.generic, SolutionKind::Infinite);
+    ASSERT_EQ(discussion.general.size(), 2U);
+    EXPECT_TRUE(discussion.general[1].free);
+    const solver::FunctionExpression& x = discussion.general[0];
+    EXPECT_FALSE(x.free);
+    EXPECT_EQ(x.constant.numerator, poly({1}));
+    EXPECT_EQ(x.constant.denominator, poly({0, 1}));
+    EXPECT_EQ(x.coefficients[1].numerator, poly({-1}));
+    EXPECT_EQ(x.coefficients[1].denominator, poly({0, 1}));
+    EXPECT_EQ(rootValues(discussion), (std::vector<mpq_class>{0}));
+    EXPECT_EQ(discussion.rootCases[0].solution.kind, SolutionKind::Infinite);
+    // The second equation, twice the first, is gone from the echelon form.
+    ASSERT_EQ(discussion.genericEchelon.size(), 2U);
+    EXPECT_EQ(discussion.genericEchelon[0],
+              (solver::PolynomialRow{poly({0, 1}), poly({1}), poly({1})}));
+    EXPECT_EQ(discussion.genericEchelon[1], (solver::PolynomialRow{{}, {}, {}}));
+}
+
+TEST(TextbookDiscussion, GeneralSolutionOfThreeEquationsAsQuotients) {
+    // x + y + z = 1, x + ky + z = 2, and their sum: y = 1/(k − 1), x = (k − 2)/(k − 1) − z;
+    // at k = 1 the first two contradict each other.
+    const Discussion discussion = solver::discussSystem(system({{{1, 0}, {1, 0}, {1, 0}, {1, 0}},
+                                                                {{1, 0}, {0, 1}, {1, 0}, {2, 0}},
+                                                                {{2, 0}, {1, 1}, {2, 0}, {3, 0}}}));
+    EXPECT_EQ(discussion.generic, SolutionKind::Infinite);
+    ASSERT_EQ(discussion.general.size(), 3U);
+    EXPECT_TRUE(discussion.general[2].free);
+    EXPECT_EQ(discussion.general[1].constant.numerator, poly({1}));
+    EXPECT_EQ(discussion.general[1].constant.denominator, poly({-1, 1}));
+    EXPECT_EQ(discussion.general[0].constant.numerator, poly({-2, 1}));
+    EXPECT_EQ(discussion.general[0].constant.denominator, poly({-1, 1}));
+    EXPECT_EQ(discussion.general[0].coefficients[2].numerator, poly({-1}));
+    EXPECT_EQ(discussion.general[0].coefficients[2].denominator, poly({1}));
+    EXPECT_EQ(rootValues(discussion), (std::vector<mpq_class>{1}));
+    EXPECT_EQ(discussion.rootCases[0].solution.kind, SolutionKind::None);
 }
 
 TEST(TextbookDiscussion, DecimalTypedEntryTakesAFractionAtTheRoot) {
@@ -346,5 +389,131 @@ TEST_P(RandomDiscussions, AgreeWithNumericSolvingAtRootsNearThemAndElsewhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomDiscussions, testing::Values(std::size_t{2}, std::size_t{3}));
+
+mpq_class randomSmall(std::mt19937& generator) {
+    return static_cast<long>(generator() % 7) - 3;
+}
+
+// n equations, `independent` of them solved by the same whole numbers for every value, so that
+// the system has a solution, and the others combinations of those by multipliers of degree at
+// most one, each the letter only where the equation it multiplies has none, so that every entry
+// stays of degree one; the combinations put at random places.
+ParametricSystem dependentSystem(std::mt19937& generator, std::size_t n, std::size_t independent) {
+    std::vector<mpq_class> solved(n);
+    for (mpq_class& value : solved) value = randomSmall(generator);
+    std::vector<solver::PolynomialRow> rows(independent);
+    std::vector<Polynomial> multipliers(n);
+    for (std::size_t row = 0; row < independent; ++row) {
+        const bool lettered = generator() % 3 != 0;
+        multipliers[row] = Polynomial::linear(randomSmall(generator),
+                                              lettered ? mpq_class(0) : randomSmall(generator));
+        Polynomial constant;
+        for (std::size_t j = 0; j < n; ++j) {
+            rows[row].push_back(Polynomial::linear(
+                randomSmall(generator), lettered ? randomSmall(generator) : mpq_class(0)));
+            constant = constant + solved[j] * rows[row].back();
+        }
+        rows[row].push_back(constant);
+    }
+    std::vector<solver::PolynomialRow> combinations;
+    for (std::size_t extra = independent; extra < n; ++extra) {
+        solver::PolynomialRow combination(n + 1);
+        for (std::size_t row = 0; row < independent; ++row) {
+            const Polynomial times = extra == independent
+                                         ? multipliers[row]
+                                         : Polynomial::constant(randomSmall(generator));
+            for (std::size_t j = 0; j <= n; ++j)
+                combination[j] = combination[j] + times * rows[row][j];
+        }
+        combinations.push_back(std::move(combination));
+    }
+    for (solver::PolynomialRow& combination : combinations) {
+        const auto at = static_cast<std::ptrdiff_t>(generator() % (rows.size() + 1));
+        rows.insert(rows.begin() + at, std::move(combination));
+    }
+    ParametricSystem parametric;
+    parametric.entries = std::move(rows);
+    parametric.notation.assign(n, std::vector<solver::Notation>(n + 1, solver::Notation::Integer));
+    return parametric;
+}
+
+mpq_class valueOf(const solver::FunctionExpression& unknown, const std::vector<mpq_class>& chosen,
+                  const mpq_class& at) {
+    mpq_class value = valueAt(unknown.constant, at);
+    for (std::size_t j = 0; j < chosen.size(); ++j)
+        value += valueAt(unknown.coefficients[j], at) * chosen[j];
+    return value;
+}
+
+struct Dependence {
+    std::size_t unknowns;
+    std::size_t independent;
+};
+
+class DependentDiscussions : public testing::TestWithParam<Dependence> {};
+
+// Away from the cases, the general solution in the letter is defined, has as many free unknowns
+// as the system with the value put in lacks in rank, and satisfies every equation for any choice
+// of them; the cases themselves agree with the ranks, as in RandomDiscussions.
+TEST_P(DependentDiscussions, GeneralSolutionHoldsForEveryValueButTheCases) {
+    const auto [n, independent] = GetParam();
+    std::mt19937 generator(20270105);
+    constexpr int Cases = 300;
+    const std::vector<mpq_class> elsewhere{0, 1, -2, 3, mpq_class(5, 7), mpq_class(-11, 4)};
+    for (int c = 0; c < Cases; ++c) {
+        const ParametricSystem parametric = dependentSystem(generator, n, independent);
+        const Discussion discussion = solver::discussSystem(parametric);
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        ASSERT_TRUE(discussion.determinant.value.isZero());
+        ASSERT_EQ(discussion.generic, SolutionKind::Infinite);
+        ASSERT_EQ(discussion.general.size(), n);
+        std::vector<mpq_class> values = elsewhere;
+        for (const mpq_class& root : rootValues(discussion)) {
+            values.push_back(root + mpq_class(1, 1000));
+            values.push_back(root - mpq_class(1, 1000));
+        }
+        for (const mpq_class& at : values) {
+            SCOPED_TRACE(testing::Message() << "at " << at.get_str());
+            const solver::TypedSystem typed = solver::substituted(parametric, at);
+            const std::vector<mpq_class> roots = rootValues(discussion);
+            if (std::find(roots.begin(), roots.end(), at) != roots.end()) {
+                EXPECT_EQ(claimAt(discussion, at).kind, kindByRanks(typed.values));
+                continue;
+            }
+            ASSERT_EQ(kindByRanks(typed.values), SolutionKind::Infinite);
+            const auto free = static_cast<std::size_t>(std::count_if(
+                discussion.general.begin(), discussion.general.end(),
+                [](const solver::FunctionExpression& unknown) { return unknown.free; }));
+            EXPECT_EQ(free, n - test_support::rank(typed.values, n));
+            for (const solver::FunctionExpression& unknown : discussion.general) {
+                if (unknown.free) continue;
+                ASSERT_NE(evaluate(unknown.constant.denominator, at), 0);
+                for (const solver::RationalFunction& coefficient : unknown.coefficients)
+                    ASSERT_NE(evaluate(coefficient.denominator, at), 0);
+            }
+            for (int choice = 0; choice < 3; ++choice) {
+                std::vector<mpq_class> chosen(n);
+                for (std::size_t j = 0; j < n; ++j) {
+                    if (discussion.general[j].free)
+                        chosen[j] = randomSmall(generator) / mpq_class(1 + generator() % 5);
+                }
+                std::vector<mpq_class> solution(n);
+                for (std::size_t j = 0; j < n; ++j)
+                    solution[j] = discussion.general[j].free
+                                      ? chosen[j]
+                                      : valueOf(discussion.general[j], chosen, at);
+                EXPECT_TRUE(test_support::satisfiesEvery(typed.values, solution));
+            }
+        }
+        for (const solver::ConjugateCase& conjugate : discussion.conjugateCases) {
+            EXPECT_EQ(conjugate.kind, kindAtRootsOf(conjugate.factor, parametric));
+            if (conjugate.kind == SolutionKind::Infinite)
+                expectGeneralSolutionHolds(conjugate, parametric);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DependentDiscussions,
+                         testing::Values(Dependence{2, 1}, Dependence{3, 2}, Dependence{3, 1}));
 
 }  // namespace

@@ -22,10 +22,14 @@ constexpr std::array<SolutionKind, 3> KindOrder{SolutionKind::Unique, SolutionKi
 // The conditions of every case of `kind`, as one case: those a value avoids stand alone, as
 // only D ≠ 0 or every value but the cases has them.
 DiscussedCase merged(const std::vector<DiscussedCase>& cases, SolutionKind kind) {
-    DiscussedCase all{kind, {}, true, std::nullopt, nullptr};
+    DiscussedCase all{kind, {}, true, {}, nullptr, {}, std::nullopt};
     for (const DiscussedCase& discussed : cases) {
         if (discussed.kind != kind) continue;
-        if (!discussed.equalities) return discussed;
+        if (!discussed.equalities) {
+            DiscussedCase generic = discussed;
+            if (generic.classConditions) generic.conditions = *generic.classConditions;
+            return generic;
+        }
         all.conditions.insert(all.conditions.end(), discussed.conditions.begin(),
                               discussed.conditions.end());
     }
@@ -62,18 +66,17 @@ std::string spokenItems(const std::vector<Formula>& items) {
 // "O conjunto solução é formado pelo par ordenado 1 sobre, k mais 1, e …": the set of a case.
 std::string spokenCaseSet(const DiscussedCase& discussed, const solver::Discussion& discussion) {
     if (discussed.solution) return lastLine(spokenAnswer(*discussed.solution));
-    if (discussed.general) {
+    if (!discussed.general.empty()) {
         const char letter = discussion.system.letter;
-        const std::vector<Formula> names = conjugateParameters(*discussed.general);
+        const std::vector<Formula> names = generalParameters(discussed.general);
         std::vector<std::string> free;
         for (const Formula& name : names) free.push_back(spokenFormula(name));
         return std::string("O conjunto solução é formado ") +
-               (discussed.general->size() == 2 ? "pelos pares ordenados "
-                                               : "pelas ternas ordenadas ") +
-               spokenItems(conjugateCoordinates(*discussed.general, letter)) + ", com " +
+               (discussed.general.size() == 2 ? "pelos pares ordenados "
+                                              : "pelas ternas ordenadas ") +
+               spokenItems(generalCoordinates(discussed.general, letter)) + ", com " +
                wordList(free) + (names.size() == 1 ? " real qualquer." : " reais quaisquer.");
     }
-    if (!discussed.set) return "O sistema tem infinitas soluções.";
     if (discussed.kind == SolutionKind::None) return "O conjunto solução é vazio.";
     std::vector<Formula> coordinates;
     for (const solver::RationalFunction& value : discussion.values)
@@ -108,7 +111,7 @@ std::string discussionAnswer(const solver::Discussion& discussion) {
     text += ".";
     for (const DiscussedCase& discussed : cases) {
         text += "\nPara " + conditionsText(discussed, letter) + ": ";
-        text += discussed.set ? "S = " + plainText(*discussed.set) : "infinitas soluções";
+        text += "S = " + plainText(discussed.set);
         text += " (" + classAcronym(discussed.kind) + ")";
     }
     return text;

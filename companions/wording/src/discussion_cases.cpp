@@ -29,7 +29,7 @@ std::vector<Formula> conjugateConditions(const solver::Polynomial& factor,
     return {std::move(equation)};
 }
 
-std::optional<Formula> setOf(const solver::Solution& solution) {
+Formula setOf(const solver::Solution& solution) {
     switch (solution.kind) {
         case SolutionKind::Unique:
             return solutionSet(solution.values);
@@ -38,7 +38,7 @@ std::optional<Formula> setOf(const solver::Solution& solution) {
         case SolutionKind::Infinite:
             return solutionSet(solution.general);
     }
-    return std::nullopt;
+    return {};
 }
 
 Formula functionsSet(const solver::Discussion& discussion) {
@@ -69,7 +69,7 @@ std::vector<DiscussedCase> discussedCases(const solver::Discussion& discussion) 
     const char letter = discussion.system.letter;
     std::vector<DiscussedCase> cases;
     const bool regular = discussion.generic == SolutionKind::Unique;
-    DiscussedCase generic{discussion.generic, {}, false, std::nullopt, nullptr};
+    DiscussedCase generic{discussion.generic, {}, false, {}, nullptr, {}, std::nullopt};
     if (regular) {
         for (const Formula& value : rootValues(discussion.factors))
             generic.conditions.push_back(condition(letter, value, false));
@@ -81,36 +81,56 @@ std::vector<DiscussedCase> discussedCases(const solver::Discussion& discussion) 
                 generic.conditions.push_back(std::move(excluded));
         generic.set = functionsSet(discussion);
     } else {
+        const bool apart = !discussion.general.empty();
+        std::vector<Formula> otherKinds;
         for (const solver::RootCase& root : discussion.rootCases) {
-            if (root.solution.kind != discussion.generic)
-                generic.conditions.push_back(condition(letter, number(root.value), false));
+            Formula excluded = condition(letter, number(root.value), false);
+            if (root.solution.kind != discussion.generic) otherKinds.push_back(excluded);
+            if (root.solution.kind != discussion.generic || apart)
+                generic.conditions.push_back(std::move(excluded));
         }
         for (const solver::ConjugateCase& conjugate : discussion.conjugateCases) {
-            if (conjugate.kind != discussion.generic)
-                for (Formula& excluded :
-                     conjugateConditions(conjugate.factor, conjugate.roots, letter, false))
+            for (Formula& excluded :
+                 conjugateConditions(conjugate.factor, conjugate.roots, letter, false)) {
+                if (conjugate.kind != discussion.generic) otherKinds.push_back(excluded);
+                if (conjugate.kind != discussion.generic || apart)
                     generic.conditions.push_back(std::move(excluded));
+            }
         }
         if (discussion.generic == SolutionKind::None) generic.set = symbol(EmptySet);
+        if (apart) {
+            generic.set = generalSet(discussion.general, letter);
+            generic.general = discussion.general;
+            generic.classConditions = std::move(otherKinds);
+        }
     }
     cases.push_back(std::move(generic));
     for (const solver::RootCase& root : discussion.rootCases) {
-        if (!regular && root.solution.kind == discussion.generic) continue;
+        if (!standsApart(discussion, root.solution.kind)) continue;
         cases.push_back({root.solution.kind,
                          {condition(letter, number(root.value), true)},
                          true,
                          setOf(root.solution),
-                         &root.solution});
+                         &root.solution,
+                         {},
+                         std::nullopt});
     }
     for (const solver::ConjugateCase& conjugate : discussion.conjugateCases) {
-        if (!regular && conjugate.kind == discussion.generic) continue;
+        if (!standsApart(discussion, conjugate.kind)) continue;
         const bool none = conjugate.kind == SolutionKind::None;
+        std::vector<solver::FunctionExpression> general =
+            none ? std::vector<solver::FunctionExpression>{} : asFunctions(conjugate.general);
+        Formula set = none ? symbol(EmptySet) : generalSet(general, letter);
         cases.push_back({conjugate.kind,
                          conjugateConditions(conjugate.factor, conjugate.roots, letter, true), true,
-                         none ? symbol(EmptySet) : conjugateSet(conjugate.general, letter), nullptr,
-                         none ? nullptr : &conjugate.general});
+                         std::move(set), nullptr, std::move(general), std::nullopt});
     }
     return cases;
+}
+
+bool standsApart(const solver::Discussion& discussion, SolutionKind kind) {
+    return discussion.generic == SolutionKind::Unique || kind != discussion.generic ||
+           !discussion.general.empty();
 }
 
 std::string conditionsText(const DiscussedCase& discussed, char letter) {

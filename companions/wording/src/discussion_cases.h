@@ -16,11 +16,19 @@ struct DiscussedCase {
     // "k ≠ 1", "k = 1", "k³ + 2 = 0"; none for every value of the letter.
     std::vector<Formula> conditions;
     bool equalities;  // values the letter takes, joined by "ou", not values it avoids, by "e"
-    std::optional<Formula> set;
+    Formula set;
     const solver::Solution* solution = nullptr;  // at a rational value, the system solved
-    // At the roots of a factor without rational roots, with infinitely many solutions.
-    const std::vector<solver::ConjugateExpression>* general = nullptr;
+    // Infinitely many solutions in terms of the letter: at the roots of a factor without
+    // rational roots, or for every value but the cases where D is always zero; else empty.
+    std::vector<solver::FunctionExpression> general;
+    // The values the class holds for, where they are more than the set's: the general solution
+    // for every value but the cases is of the class of some of those cases too.
+    std::optional<std::vector<Formula>> classConditions;
 };
+
+// Whether a case of the kind the system has for every value but a few is a case of its own:
+// only where its solution set differs from the general one, written in terms of the letter.
+bool standsApart(const solver::Discussion& discussion, solver::SolutionKind kind);
 
 // In the order of the discussion: D ≠ 0 (or, where D is always zero, every value but the
 // cases), each rational root, each factor without rational roots.

@@ -161,47 +161,84 @@ Formula quadraticRootsFormula(const solver::QuadraticRoots& roots) {
     return rootsOver(roots, "\u00B1");
 }
 
-std::vector<Formula> conjugateParameters(const std::vector<solver::ConjugateExpression>& unknowns) {
-    std::vector<Formula> names;
+std::vector<solver::FunctionExpression> asFunctions(
+    const std::vector<solver::ConjugateExpression>& unknowns) {
+    const solver::Polynomial one = solver::Polynomial::constant(1);
+    std::vector<solver::FunctionExpression> functions;
     for (const solver::ConjugateExpression& each : unknowns) {
+        solver::FunctionExpression function{each.free, {each.constant, one}, {}};
+        for (const solver::Polynomial& coefficient : each.coefficients)
+            function.coefficients.push_back({coefficient, one});
+        functions.push_back(std::move(function));
+    }
+    return functions;
+}
+
+std::vector<Formula> generalParameters(const std::vector<solver::FunctionExpression>& unknowns) {
+    std::vector<Formula> names;
+    for (const solver::FunctionExpression& each : unknowns) {
         if (each.free) names.push_back(parameter(names.size()));
     }
     return names;
 }
 
-std::vector<Formula> conjugateCoordinates(const std::vector<solver::ConjugateExpression>& unknowns,
-                                          char letter) {
+namespace {
+
+// "− kα", "+ (k − 1)α", "− (1/k)α": a free unknown's term after others, or first.
+Formula freeTerm(const solver::RationalFunction& coefficient, const Formula& name, char letter,
+                 bool first) {
+    const solver::Polynomial& numerator = coefficient.numerator;
+    const bool whole = coefficient.denominator == solver::Polynomial::constant(1);
+    if (whole && isMonomial(numerator)) {
+        Formula product = numerator.degree() == 0
+                              ? Formula{}
+                              : letterPower(letter, static_cast<std::size_t>(numerator.degree()));
+        append(product, name);
+        return term(numerator.leading(), product, first);
+    }
+    if (whole) {
+        Formula formula = first ? Formula{} : symbol(" + ");
+        append(formula, grouped(polynomialFormula(numerator, letter)));
+        append(formula, name);
+        return formula;
+    }
+    // A quotient in parentheses, so that the free unknown is not read in its denominator; its
+    // sign before it.
+    const bool negative = numerator.leading() < 0;
+    Formula formula;
+    if (negative)
+        formula = symbol(first ? Minus : " \u2212 ");
+    else if (!first)
+        formula = symbol(" + ");
+    append(formula, symbol("("));
+    append(formula, rationalFunctionFormula(
+                        {negative ? -numerator : numerator, coefficient.denominator}, letter));
+    append(formula, symbol(")"));
+    append(formula, name);
+    return formula;
+}
+
+}  // namespace
+
+std::vector<Formula> generalCoordinates(const std::vector<solver::FunctionExpression>& unknowns,
+                                        char letter) {
     std::vector<Formula> names;
     std::size_t free = 0;
-    for (const solver::ConjugateExpression& each : unknowns)
+    for (const solver::FunctionExpression& each : unknowns)
         names.push_back(each.free ? parameter(free++) : Formula{});
     std::vector<Formula> coordinates;
     for (std::size_t column = 0; column < unknowns.size(); ++column) {
-        const solver::ConjugateExpression& each = unknowns[column];
+        const solver::FunctionExpression& each = unknowns[column];
         if (each.free) {
             coordinates.push_back(names[column]);
             continue;
         }
         Formula formula;
-        if (!each.constant.isZero()) formula = polynomialFormula(each.constant, letter);
+        if (!each.constant.numerator.isZero())
+            formula = rationalFunctionFormula(each.constant, letter);
         for (std::size_t j = 0; j < each.coefficients.size(); ++j) {
-            const solver::Polynomial& coefficient = each.coefficients[j];
-            if (coefficient.isZero()) continue;
-            const bool first = formula.empty();
-            if (isMonomial(coefficient)) {
-                Formula name =
-                    coefficient.degree() == 0
-                        ? Formula{}
-                        : letterPower(letter, static_cast<std::size_t>(coefficient.degree()));
-                append(name, names[j]);
-                append(formula, term(coefficient.leading(), name, first));
-            } else {
-                if (!first) append(formula, symbol(" + "));
-                append(formula, symbol("("));
-                append(formula, polynomialFormula(coefficient, letter));
-                append(formula, symbol(")"));
-                append(formula, names[j]);
-            }
+            if (each.coefficients[j].numerator.isZero()) continue;
+            append(formula, freeTerm(each.coefficients[j], names[j], letter, formula.empty()));
         }
         if (formula.empty()) formula = number(mpq_class(0));
         coordinates.push_back(std::move(formula));
@@ -209,15 +246,15 @@ std::vector<Formula> conjugateCoordinates(const std::vector<solver::ConjugateExp
     return coordinates;
 }
 
-Formula conjugateSet(const std::vector<solver::ConjugateExpression>& unknowns, char letter) {
+Formula generalSet(const std::vector<solver::FunctionExpression>& unknowns, char letter) {
     Formula set = symbol(SetOpen);
-    const std::vector<Formula> coordinates = conjugateCoordinates(unknowns, letter);
+    const std::vector<Formula> coordinates = generalCoordinates(unknowns, letter);
     for (std::size_t k = 0; k < coordinates.size(); ++k) {
         if (k > 0) append(set, symbol(SetComma));
         append(set, coordinates[k]);
     }
     append(set, symbol(SetSuchThat));
-    const std::vector<Formula> names = conjugateParameters(unknowns);
+    const std::vector<Formula> names = generalParameters(unknowns);
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (k > 0) append(set, symbol(SetComma));
         append(set, names[k]);

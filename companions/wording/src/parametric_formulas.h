@@ -33,13 +33,18 @@ Formula quadraticRoot(const solver::QuadraticRoots& roots, bool plus);
 // "(1 ± √5)/2", both roots in one.
 Formula quadraticRootsFormula(const solver::QuadraticRoots& roots);
 
-// The general solution at the roots of a factor without rational roots, its free unknowns
-// named α, β, γ: "{(1 − (k/2)α, α) : α ∈ ℝ}".
-Formula conjugateSet(const std::vector<solver::ConjugateExpression>& unknowns, char letter);
+// The general solution at the roots of a factor without rational roots, its polynomials as
+// quotients over 1, to be written as the general solution for every value but a few is.
+std::vector<solver::FunctionExpression> asFunctions(
+    const std::vector<solver::ConjugateExpression>& unknowns);
+
+// A general solution in the letter, its free unknowns named α, β, γ:
+// "{(1 − (1/2)kα, α) : α ∈ ℝ}", "{(1/k − (1/k)α, α) : α ∈ ℝ}".
+Formula generalSet(const std::vector<solver::FunctionExpression>& unknowns, char letter);
 // Its coordinates alone, and the names of its free unknowns.
-std::vector<Formula> conjugateCoordinates(const std::vector<solver::ConjugateExpression>& unknowns,
-                                          char letter);
-std::vector<Formula> conjugateParameters(const std::vector<solver::ConjugateExpression>& unknowns);
+std::vector<Formula> generalCoordinates(const std::vector<solver::FunctionExpression>& unknowns,
+                                        char letter);
+std::vector<Formula> generalParameters(const std::vector<solver::FunctionExpression>& unknowns);
 
 // "k = 2", "k ≠ −2", "k² + 1 = 0".
 Formula condition(char letter, const Formula& value, bool equal);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "discussion_cases.h"
+#include "parameter_text.h"
 #include "parametric_formulas.h"
 #include "step_formulas.h"
 #include "step_words.h"
@@ -234,9 +235,11 @@ struct Discussed {
                             "coeficientes: o sistema é impossível"
                           : "A matriz completa e a dos coeficientes têm o mesmo posto, menor que "
                             "o número de incógnitas: o sistema é possível e indeterminado") +
-                    (cases ? ", a não ser nos valores em que um posto diminui, estudados a "
-                             "seguir."
-                           : ", para qualquer valor de " + letterName(letter) + "."),
+                    (!cases ? ", para qualquer valor de " + letterName(letter) + "."
+                     : none ? ", a não ser nos valores em que um posto diminui, estudados a "
+                              "seguir."
+                            : ", com a solução geral a seguir; os valores em que um posto diminui "
+                              "ou um denominador dela se anula são estudados à parte."),
                 {}};
     }
 
@@ -319,11 +322,48 @@ struct Discussed {
                 ? "Uma equação ficou sem incógnitas e com o termo independente diferente de zero: "
                 : "Uma equação ficou 0 = 0 e as outras têm solução: ";
         std::vector<Block> set;
-        if (discussed.general)
-            set.push_back(Equalities{{{symbol("S"), conjugateSet(*discussed.general, letter)}}});
+        const bool solved = !discussed.general.empty();
+        if (solved) set.push_back(Equalities{{{symbol("S"), discussed.set}}});
         section.steps.push_back({outcome + "para " + conditionsText(discussed, letter) + ", " +
-                                     verdict(conjugate.kind) + (discussed.general ? ":" : "."),
+                                     verdict(conjugate.kind) + (solved ? ":" : "."),
                                  std::move(set)});
+        return section;
+    }
+
+    // The system escalonated with the letter as it is, the unknowns without a pivot free, the
+    // others isolated in terms of them and of the letter; the values the set leaves out are
+    // those where a rank falls or it would divide by zero.
+    WordedSection generalSection(const DiscussedCase& generic) const {
+        const std::string values = conditionsText(generic, letter);
+        WordedSection section{"Caso geral: " + values, {}};
+        section.steps.push_back(
+            {"Escalone o sistema sem dar valor a " + letterName(letter) +
+                 ", dividindo cada equação pelo que divide todos os seus termos:",
+             {SystemBlock{parametricGrid(discussion.genericEchelon, letter, notation), {}, {}}}});
+        std::vector<std::size_t> free;
+        for (std::size_t column = 0; column < discussion.general.size(); ++column) {
+            if (discussion.general[column].free) free.push_back(column);
+        }
+        std::vector<std::string> freeNames;
+        for (const std::size_t column : free) freeNames.push_back(unknownName(column));
+        const std::vector<Formula> coordinates = generalCoordinates(discussion.general, letter);
+        Equalities isolated;
+        for (std::size_t column = 0; column < coordinates.size(); ++column) {
+            if (!discussion.general[column].free)
+                isolated.lines.push_back({unknown(column), coordinates[column]});
+        }
+        std::string sentence =
+            wordList(freeNames) +
+            (free.size() == 1 ? ", sem pivô, fica livre" : ", sem pivô, ficam livres") + ": faça " +
+            parameterAssignments(free) + ".";
+        std::vector<Block> blocks;
+        if (!isolated.lines.empty()) {
+            sentence += " Isole as outras incógnitas, da última equação para a primeira:";
+            blocks.emplace_back(std::move(isolated));
+        }
+        section.steps.push_back({std::move(sentence), std::move(blocks)});
+        section.steps.push_back({"Para " + values + ", o sistema é possível e indeterminado (SPI):",
+                                 {Equalities{{{symbol("S"), generic.set}}}}});
         return section;
     }
 };
@@ -354,22 +394,23 @@ std::vector<WordedSection> discussionSteps(const solver::Discussion& discussion)
     if (discussion.generic == SolutionKind::Unique && !discussion.values.empty())
         sections.push_back(words.regularSection(cases.front()));
     std::size_t next = 1;
+    if (!discussion.general.empty()) sections.push_back(words.generalSection(cases.front()));
     for (const solver::RootCase& root : discussion.rootCases) {
-        if (discussion.generic != SolutionKind::Unique &&
-            root.solution.kind == discussion.generic) {
+        if (!standsApart(discussion, root.solution.kind)) {
             DiscussedCase alike{root.solution.kind,
                                 {condition(discussion.system.letter, number(root.value), true)},
                                 true,
-                                std::nullopt,
-                                &root.solution};
+                                {},
+                                &root.solution,
+                                {},
+                                std::nullopt};
             sections.push_back(words.rootSection(root, alike));
             continue;
         }
         sections.push_back(words.rootSection(root, cases[next++]));
     }
     for (const solver::ConjugateCase& conjugate : discussion.conjugateCases) {
-        if (discussion.generic != SolutionKind::Unique && conjugate.kind == discussion.generic)
-            continue;
+        if (!standsApart(discussion, conjugate.kind)) continue;
         sections.push_back(words.conjugateSection(conjugate, cases[next++]));
     }
     return sections;

@@ -69,6 +69,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "Para k ≠ −1 e k ≠ 1: S = ∅ (SI)\n"
                  "Para k = −1: S = {(−α − 1, α) : α ∈ ℝ} (SPI)\n"
                  "Para k = 1: S = {(1 − α, α) : α ∈ ℝ} (SPI)"},
+        Exercise{"always zero, the same set for every value",
+                 {{"k", "k", "k"}, {"1", "1", "1"}},
+                 "SPI para qualquer valor de k.\n"
+                 "Para qualquer valor de k: S = {(1 − α, α) : α ∈ ℝ} (SPI)"},
+        Exercise{"always zero, a set in the letter but where its pivot vanishes",
+                 {{"k", "1", "1"}, {"2k", "2", "2"}},
+                 "SPI para qualquer valor de k.\n"
+                 "Para k ≠ 0: S = {(1/k − (1/k)α, α) : α ∈ ℝ} (SPI)\n"
+                 "Para k = 0: S = {(α, 1) : α ∈ ℝ} (SPI)"},
+        Exercise{"three unknowns, always zero, impossible where the rank falls",
+                 {{"1", "1", "1", "1"}, {"1", "k", "1", "2"}, {"2", "k + 1", "2", "3"}},
+                 "SPI para k ≠ 1; SI para k = 1.\n"
+                 "Para k ≠ 1: S = {((k − 2)/(k − 1) − α, 1/(k − 1), α) : α ∈ ℝ} (SPI)\n"
+                 "Para k = 1: S = ∅ (SI)"},
+        Exercise{"three unknowns, always zero, two free where the rank falls",
+                 {{"k", "1", "k", "1"}, {"2k", "2", "2k", "2"}, {"1", "1", "1", "1"}},
+                 "SPI para qualquer valor de k.\n"
+                 "Para k ≠ 1: S = {(−α, 1, α) : α ∈ ℝ} (SPI)\n"
+                 "Para k = 1: S = {(1 − α − β, α, β) : α, β ∈ ℝ} (SPI)"},
+        Exercise{"three unknowns, always zero, irrational values where the set divides by zero",
+                 {{"1", "k", "0", "0"}, {"k", "2", "1", "1"}, {"k + 1", "k + 2", "1", "1"}},
+                 "SPI para qualquer valor de k.\n"
+                 "Para k ≠ −√2 e k ≠ √2: S = {(k/(k² − 2) − (k/(k² − 2))α, −1/(k² − 2) + "
+                 "(1/(k² − 2))α, α) : α ∈ ℝ} (SPI)\n"
+                 "Para k = −√2 ou k = √2: S = {(−kα, α, 1) : α ∈ ℝ} (SPI)"},
+        Exercise{"always zero, every unknown free",
+                 {{"0k", "0", "0"}, {"0", "0", "0"}},
+                 "SPI para qualquer valor de k.\n"
+                 "Para qualquer valor de k: S = {(α, β) : α, β ∈ ℝ} (SPI)"},
         Exercise{"three unknowns, double root",
                  {{"1", "1", "1", "1"}, {"1", "2k - 1", "3", "2"}, {"1", "1", "k", "3"}},
                  "SPD para k ≠ 1; SI para k = 1.\n"
@@ -100,8 +129,20 @@ constexpr auto NamedMarks = std::to_array<std::string_view>(
     {":", ";", "(", ")", "-", "\"",     "[",      "]",      "{",      "}",      "|", "·",
      "–", "—", "₁", "₂", "₃", "\u2260", "\u221A", "\u00B1", "\u00B2", "\u00B3", "/"});
 
+TEST(DiscussionSpeech, GeneralSetInTheLetterInWords) {
+    const solver::Discussion discussion = discussTyped({{"k", "1", "1"}, {"2k", "2", "2"}});
+    EXPECT_EQ(wording::spokenDiscussionAnswer(discussion),
+              "Sistema possível e indeterminado para qualquer valor de k.\n"
+              "Para k diferente de 0, o conjunto solução é formado pelos pares ordenados 1 sobre "
+              "k, menos 1 sobre k, alfa, e alfa, com alfa real qualquer.\n"
+              "Para k igual a 0, o conjunto solução é formado pelos pares ordenados alfa e 1, com "
+              "alfa real qualquer. Sistema possível e indeterminado.");
+}
+
 TEST(DiscussionSpeech, NamesNoMarkInTheAnswerOrTheSteps) {
     const std::vector<Rows> systems{
+        {{"k", "1", "1"}, {"2k", "2", "2"}},
+        {{"1", "1", "1", "1"}, {"1", "k", "1", "2"}, {"2", "k + 1", "2", "3"}},
         {{"k", "1", "1"}, {"2", "k", "1"}},
         {{"k", "1", "k"}, {"2", "k", "2"}},
         {{"k", "k", "1"}, {"1", "1", "k"}},
@@ -211,6 +252,34 @@ TEST(DiscussionSteps, TextbookExerciseWholeAsPlainText) {
         "     S = {(1 − α, α) : α ∈ ℝ}\n"
         "\n"
         "7. Para k = 1, o sistema é possível e indeterminado (SPI).\n");
+}
+
+TEST(DiscussionSteps, GeneralSolutionInTheLetterAsPlainText) {
+    // x + y + z = 1, x + ky + z = 2 and their sum: D is always zero.
+    const std::vector<wording::WordedSection> sections = wording::discussionSteps(
+        discussTyped({{"1", "1", "1", "1"}, {"1", "k", "1", "2"}, {"2", "k + 1", "2", "3"}}));
+    ASSERT_GE(sections.size(), 2U);
+    EXPECT_EQ(sections[0].steps.back().sentence,
+              "D = 0 para qualquer valor de k: o sistema nunca é possível e determinado. A matriz "
+              "completa e a dos coeficientes têm o mesmo posto, menor que o número de incógnitas: "
+              "o sistema é possível e indeterminado, com a solução geral a seguir; os valores em "
+              "que um posto diminui ou um denominador dela se anula são estudados à parte.");
+    EXPECT_EQ(wording::stepsText({sections[1]}),
+              "Caso geral: k ≠ 1\n"
+              "\n"
+              "1. Escalone o sistema sem dar valor a k, dividindo cada equação pelo que divide "
+              "todos os seus termos:\n"
+              "     x +        y + z = 1\n"
+              "         (k − 1)y     = 1\n"
+              "                    0 = 0\n"
+              "\n"
+              "2. z, sem pivô, fica livre: faça z = α, com α real qualquer. Isole as outras "
+              "incógnitas, da última equação para a primeira:\n"
+              "     x = (k − 2)/(k − 1) − α\n"
+              "     y = 1/(k − 1)\n"
+              "\n"
+              "3. Para k ≠ 1, o sistema é possível e indeterminado (SPI):\n"
+              "     S = {((k − 2)/(k − 1) − α, 1/(k − 1), α) : α ∈ ℝ}\n");
 }
 
 }  // namespace

@@ -98,10 +98,22 @@ struct ConjugateCase {
     std::vector<ConjugateExpression> general;  // Infinite: one per unknown
 };
 
+// One unknown of the general solution for every value of the letter but a few, as
+// VariableExpression, its numbers quotients of polynomials in the letter, each reduced: either
+// free, or constant + the sum of coefficients[j] · unknown j over the free unknowns j.
+struct FunctionExpression {
+    bool free = false;
+    RationalFunction constant;
+    std::vector<RationalFunction> coefficients;
+};
+
 // Where D is zero for every value, the system is never determined; its kind for all values but
 // a few is decided by the ranks of the coefficients and of the augmented matrix, the largest
 // orders of their minors that are not zero polynomials; those few are where every minor of that
-// order vanishes, the roots of their greatest common divisor, each a case of its own.
+// order vanishes, the roots of their greatest common divisor, each a case of its own. Where the
+// kind is Infinite, the system is escalonated with the letter kept as such, and its general
+// solution holds wherever no denominator of it vanishes: the roots of those denominators, where
+// no rank falls, are cases of their own too, as the unknowns are then isolated otherwise.
 struct Discussion {
     ParametricSystem system;
     PolynomialDeterminant determinant;
@@ -112,6 +124,10 @@ struct Discussion {
     std::vector<RationalFunction> values;                    // x = Dx/D, ..., reduced
     std::vector<RootCase> rootCases;            // one per rational root, in increasing order
     std::vector<ConjugateCase> conjugateCases;  // one per factor without rational roots
+    // Where D is zero for every value and `generic` is Infinite: the echelon form, each
+    // equation's entries whole and with no common factor, and one expression per unknown.
+    PolynomialMatrix genericEchelon;
+    std::vector<FunctionExpression> general;
 };
 
 // Throws std::invalid_argument unless the system has the shape above, with every entry of
