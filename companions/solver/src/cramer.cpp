@@ -1,42 +1,15 @@
 #include "cramer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <utility>
 
+#include "signed_products.h"
 #include "square_of.h"
 
 namespace solver {
 namespace {
-
-// One term of a determinant: row i contributes its entry in column columns[i].
-struct SignedProduct {
-    bool negative;
-    std::array<std::size_t, 3> columns;
-};
-
-constexpr auto TwoByTwo = std::to_array<SignedProduct>({
-    {false, {0, 1, 0}},
-    {true, {1, 0, 0}},
-});
-
-// Sarrus: the three diagonals down to the right, then the three down to the left.
-constexpr auto ThreeByThree = std::to_array<SignedProduct>({
-    {false, {0, 1, 2}},
-    {false, {1, 2, 0}},
-    {false, {2, 0, 1}},
-    {true, {2, 1, 0}},
-    {true, {0, 2, 1}},
-    {true, {1, 0, 2}},
-});
-
-std::span<const SignedProduct> productsOf(const Matrix& square) {
-    if (square.size() == 2) return TwoByTwo;
-    return ThreeByThree;
-}
 
 mpq_class productValue(const Matrix& square, const SignedProduct& product) {
     mpq_class value = 1;
@@ -59,7 +32,7 @@ std::vector<mpz_class> clearedRow(const Row& row, mpz_class& common) {
 
 Determinant determinantStep(std::optional<std::size_t> column, const Matrix& square) {
     Determinant step{column, square, {}, determinant(square)};
-    for (const SignedProduct& product : productsOf(square)) {
+    for (const SignedProduct& product : productsOf(square.size())) {
         DeterminantTerm term{product.negative, {}, {}, productValue(square, product)};
         for (std::size_t row = 0; row < square.size(); ++row) {
             term.factors.push_back(square[row][product.columns[row]]);
@@ -105,7 +78,7 @@ mpq_class determinant(const Matrix& square) {
         cleared.push_back(clearedRow(square[row], multipliers[row]));
     mpq_class value = 0;
     mpz_class& numerator = value.get_num();
-    for (const SignedProduct& product : productsOf(square)) {
+    for (const SignedProduct& product : productsOf(square.size())) {
         mpz_class term = 1;
         for (std::size_t row = 0; row < square.size(); ++row)
             term *= cleared[row][product.columns[row]];

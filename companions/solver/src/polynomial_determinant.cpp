@@ -1,40 +1,11 @@
 #include "polynomial_determinant.h"
 
-#include <array>
-#include <span>
 #include <utility>
+
+#include "signed_products.h"
 
 namespace solver {
 namespace {
-
-// One product: row i contributes its entry in column columns[i].
-struct SignedProduct {
-    bool negative;
-    std::array<std::size_t, 3> columns;
-};
-
-constexpr auto OneByOne = std::to_array<SignedProduct>({{false, {0, 0, 0}}});
-
-constexpr auto TwoByTwo = std::to_array<SignedProduct>({
-    {false, {0, 1, 0}},
-    {true, {1, 0, 0}},
-});
-
-// Sarrus: the three diagonals down to the right, then the three down to the left.
-constexpr auto ThreeByThree = std::to_array<SignedProduct>({
-    {false, {0, 1, 2}},
-    {false, {1, 2, 0}},
-    {false, {2, 0, 1}},
-    {true, {2, 1, 0}},
-    {true, {0, 2, 1}},
-    {true, {1, 0, 2}},
-});
-
-std::span<const SignedProduct> productsOf(std::size_t order) {
-    if (order == 1) return OneByOne;
-    if (order == 2) return TwoByTwo;
-    return ThreeByThree;
-}
 
 PolynomialTerm termOf(const PolynomialMatrix& square, const SignedProduct& product) {
     PolynomialTerm term{product.negative, {}, {}, Polynomial::constant(1)};
