@@ -111,10 +111,7 @@ Grid parametricGrid(const solver::PolynomialMatrix& system, char letter,
                     solver::Notation notation) {
     const std::size_t unknowns = system.front().size() - 1;
     const std::size_t equalsColumn = 2 * unknowns - 1;
-    Grid grid;
-    grid.alignment.assign(equalsColumn + 2, Align::Right);
-    for (std::size_t j = 1; j < unknowns; ++j) grid.alignment[2 * j - 1] = Align::Center;
-    grid.alignment[equalsColumn] = Align::Center;
+    Grid grid = systemColumns(unknowns);
     for (const solver::PolynomialRow& equation : system) {
         std::vector<Formula> cells(equalsColumn + 2);
         bool first = true;

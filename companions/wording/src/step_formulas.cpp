@@ -34,6 +34,15 @@ Formula overDenominator(const std::vector<mpz_class>& numerators, const mpz_clas
 
 }  // namespace
 
+Grid systemColumns(std::size_t unknowns) {
+    const std::size_t equalsColumn = 2 * unknowns - 1;
+    Grid grid;
+    grid.alignment.assign(equalsColumn + 2, Align::Right);
+    for (std::size_t j = 1; j < unknowns; ++j) grid.alignment[2 * j - 1] = Align::Center;
+    grid.alignment[equalsColumn] = Align::Center;
+    return grid;
+}
+
 StepContext stepContext(const solver::Solution& solution) {
     StepContext context{solution.notation, solver::Notation::Fraction, {}, 0};
     const solver::Matrix& given =

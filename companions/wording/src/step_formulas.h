@@ -23,6 +23,10 @@ struct StepContext {
 
 StepContext stepContext(const solver::Solution& solution);
 
+// A system's grid with no rows yet: a column for each term and each sign between them, then "="
+// and the constant, the terms and the constant to the right, the signs and "=" centred.
+Grid systemColumns(std::size_t unknowns);
+
 // A number the steps write as a fraction, not as a whole number or a decimal.
 bool writtenAsFraction(const mpq_class& value, solver::Notation notation);
 // The terms added, each with its sign: "6 − 12/5"; "0" for none.

@@ -327,10 +327,7 @@ std::string equationLabel(std::size_t row) {
 Grid systemGrid(const solver::Matrix& system, const solver::NotationMatrix& typed) {
     const std::size_t unknowns = system.front().size() - 1;
     const std::size_t equalsColumn = 2 * unknowns - 1;
-    Grid grid;
-    grid.alignment.assign(equalsColumn + 2, Align::Right);
-    for (std::size_t j = 1; j < unknowns; ++j) grid.alignment[2 * j - 1] = Align::Center;
-    grid.alignment[equalsColumn] = Align::Center;
+    Grid grid = systemColumns(unknowns);
 
     // An unknown no equation has is written once, with the coefficient 0, so that it stays in the
     // system. Every column then has a term, and an equation without unknowns shows "0" under the
