@@ -65,23 +65,23 @@ wording::Method SystemWindow::chosenMethod() const {
     return wording::methodOfKey(key).value_or(wording::methodsFor(m_unknowns).front());
 }
 
-// The steps and what "Copiar" copies of them, for the method chosen now.
+// The steps and what "Copiar" copies of them, for the method chosen now, or the discussion of a
+// system with a parameter, worded as what leaves the window is (page_content.h).
 void SystemWindow::showPage() {
     m_solved->method = chosenMethod();
-    const solver::Solution& solution = m_solved->solution;
-    std::vector<wording::WordedSection> steps = wording::wordedSteps(solution, m_solved->method);
+    std::vector<wording::WordedSection> steps = chosenSections(*m_solved);
     m_stepsText = toQString(wording::stepsText(steps));
     std::optional<LinesPart> lines = linesPart(*m_solved);
     if (lines)
-        m_stepsText +=
-            QLatin1Char('\n') + toQString(wording::linesText(m_solved->system.values, solution));
+        m_stepsText += QLatin1Char('\n') +
+                       toQString(wording::linesText(m_solved->system.values, m_solved->solution));
     m_plainText = m_answer->text() + QStringLiteral("\n\n") + m_stepsText;
     m_steps->showSteps(std::move(steps), std::move(lines));
 }
 
 // The page begins anew, so it is read from its top; the keyboard stays on the chooser, where the
 // next method is one arrow away. A system discussed in terms of its parameter has one page, which
-// no method changes.
+// no method changes, so nothing is worded or said again.
 void SystemWindow::methodChosen() {
     if (!m_solved || m_solved->discussion) return;
     showPage();

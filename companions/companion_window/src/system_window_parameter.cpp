@@ -19,9 +19,7 @@
 #include "notice_label.h"
 #include "reader/parametric_coefficient.h"
 #include "solver/discussion.h"
-#include "steps_view.h"
 #include "wording/discussion_text.h"
-#include "wording/solution_text.h"
 #include "wording/spoken_text.h"
 
 namespace companion_window {
@@ -95,15 +93,13 @@ bool SystemWindow::discussIfParametric() {
 }
 
 void SystemWindow::showDiscussion(const solver::ParametricSystem& system) {
-    solver::Discussion discussion = solver::discussSystem(system);
+    m_solved =
+        PageContent{{}, {}, std::nullopt, wording::Method::All, solver::discussSystem(system)};
+    const solver::Discussion& discussion = *m_solved->discussion;
     m_error->dismiss();
-    const QString answer = toQString(wording::discussionAnswer(discussion));
-    showAnswer(answer, toQString(wording::spokenDiscussionAnswer(discussion)));
-    std::vector<wording::WordedSection> steps = wording::discussionSteps(discussion);
-    m_stepsText = toQString(wording::stepsText(steps));
-    m_plainText = answer + QStringLiteral("\n\n") + m_stepsText;
-    m_steps->showSteps(std::move(steps), std::nullopt);
-    m_solved = PageContent{{}, {}, std::nullopt, wording::Method::All, std::move(discussion)};
+    showAnswer(toQString(wording::discussionAnswer(discussion)),
+               toQString(wording::spokenDiscussionAnswer(discussion)));
+    showPage();
     m_copyButton->setEnabled(true);
     foldForm(wording::parametricSystemGrid(system));
     enableOutput(true);

@@ -24,6 +24,18 @@
 
 using namespace companion_window_fixture;
 
+namespace {
+
+// A system of one-digit coefficients with one solution, typed and solved by Enter.
+void solveSmallSystem(const QWidget& window, int unknowns) {
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+}
+
+}  // namespace
+
 class TestSystemWindowFit : public QObject {
     Q_OBJECT
 
@@ -142,10 +154,7 @@ void TestSystemWindowFit::oneScrollAreaGivesTheStepsTheWindow() {
     QFETCH(int, unknowns);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
     QVERIFY(placedByTheWindowManager(window));
-    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
-    QTest::keyClick(fields.back(), Qt::Key_Return);
+    solveSmallSystem(window, unknowns);
     QVERIFY(!answerOf(window).isEmpty());
     const auto* page = window.findChild<QScrollArea*>("Page");
     const auto* steps = window.findChild<QWidget*>("StepsView");
@@ -222,10 +231,7 @@ void TestSystemWindowFit::methodChooserInSightOnceSolved() {
     QFETCH(int, unknowns);
     companion_window::SystemWindow window(static_cast<std::size_t>(unknowns));
     QVERIFY(placedByTheWindowManager(window));
-    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        fields[i]->setText(QString::number(i % (unknowns + 2) == 0 ? 2 : 1 + i % 3));
-    QTest::keyClick(fields.back(), Qt::Key_Return);
+    solveSmallSystem(window, unknowns);
     QVERIFY(!answerOf(window).isEmpty());
     const auto* chooser = window.findChild<QComboBox*>("MethodChooser");
     const auto shown = [chooser] {
